@@ -1,0 +1,137 @@
+// evaluate_flat and apply_operator. The operator ranks are the order of the
+// passes below; "*" ranks above "/" and "+" above "-", deliberately: '8/2*2'
+// is 8 / (2*2). The sign rule of the "+" and "-" passes keeps those two equal
+// to left-to-right arithmetic in exact terms, but not bit for bit, so the
+// passes are followed exactly.
+#include "arith/evaluate_flat.hpp"
+
+#include <cmath>
+#include <cstdio>
+
+#include "arith/number_text.hpp"
+#include "buffers.hpp"
+
+namespace hoshikaze {
+namespace {
+
+constexpr char operator_passes[] = {
+    '^',  // first, left to right: 2^3^2 is 64
+    '*',  // above "/": 8/2*2 is 2
+    '/',
+    '+',  // above "-", with the sign rule
+    '-',
+};
+
+constexpr char division_message[] = "calc_opererroer!\n";
+constexpr char syntax_message[] = "calc_syntaxerror!\n";
+
+// Every term after the first takes at least two characters, so a 999-character
+// text has at most 500 terms; the table keeps the full buffer's worth.
+constexpr std::size_t max_terms = buffer_size;
+
+// One term table for the whole program: at most one evaluation is ever active,
+// and live slots are written before they are read, so nothing is cleared per call.
+char term_ops[max_terms];
+double term_values[max_terms];
+
+bool is_number_char(char c) {
+  return (c >= '0' && c <= '9') || c == '.';
+}
+bool is_operator(char c) {
+  return c == '+' || c == '-' || c == '*' || c == '/' || c == '^';
+}
+
+// Cuts `text` into terms and reads their values. Returns the number of terms,
+// or 0 when the text has none or a byte that cannot begin a term.
+std::size_t cut_terms(std::string_view text) {
+  std::size_t count = 0;
+  std::size_t pos = 0;
+  const std::size_t end = text.size();
+  while (pos < end) {
+    const char c = text[pos];
+    std::size_t first = pos;  // first character of the number text
+    char op = '+';            // a term that begins with a digit or "." is added
+    if (c == '(' || c == ')') {
+      ++pos;  // skipped only where a term may begin
+      continue;
+    }
+    if (is_operator(c)) {
+      op = c;
+      first = pos + 1;
+      // The character after the operator belongs to the number text whatever it
+      // is: that is how '2*-3' reads as 2 times -3.
+      pos = first < end ? first + 1 : end;
+    } else if (!is_number_char(c)) {
+      return 0;
+    }
+    while (pos < end && is_number_char(text[pos]))
+      ++pos;
+    if (count == max_terms)
+      return 0;
+    term_ops[count] = op;
+    term_values[count] = parse_number(text.substr(first, pos - first));
+    ++count;
+  }
+  return count;
+}
+
+// One pass for the operator `c`: every occurrence, left to right, folded into
+// the term on its left. Returns the new number of terms.
+std::size_t run_pass(char c, std::size_t count) {
+  const bool sign_rule = c == '+' || c == '-';
+  std::size_t left = 0;
+  for (std::size_t next = 1; next < count; ++next) {
+    if (term_ops[next] != c) {
+      ++left;
+      term_ops[left] = term_ops[next];
+      term_values[left] = term_values[next];
+      continue;
+    }
+    if (sign_rule && term_ops[left] == '-') {
+      term_ops[left] = '+';
+      term_values[left] = -term_values[left];
+    }
+    term_values[left] = apply_operator(term_values[left], c, term_values[next]);
+  }
+  return left + 1;
+}
+
+}  // namespace
+
+double apply_operator(double a, char op, double b) {
+  switch (op) {
+    case '+':
+      return a + b;
+    case '-':
+      return a - b;
+    case '*':
+      return a * b;
+    case '/':
+      if (b == 0.0 || std::isnan(b))
+        break;
+      return a / b;
+    case '^':
+      return std::pow(a, b);
+    default:
+      break;
+  }
+  std::fputs(division_message, stdout);
+  return 0.0;
+}
+
+double evaluate_flat(std::string_view text) {
+  std::size_t count = cut_terms(text);
+  if (count == 0) {
+    std::fputs(syntax_message, stdout);
+    return 0.0;
+  }
+  // A sweep applies at least one operator, so this ends after at most count - 1 sweeps.
+  while (count >= 2) {
+    for (char c : operator_passes)
+      count = run_pass(c, count);
+  }
+  // Term 0's operator never acts between two values; it is only a sign.
+  return term_ops[0] == '-' ? -term_values[0] : term_values[0];
+}
+
+}  // namespace hoshikaze

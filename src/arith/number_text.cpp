@@ -1,0 +1,233 @@
+// parse_number and format_number: the two sides of the number text boundary,
+// made for each other (ten digits written, at most nine fraction characters
+// read by the formula).
+#include "arith/number_text.hpp"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <iterator>
+
+#include "buffers.hpp"
+
+namespace hoshikaze {
+
+// The extended-precision steps of both conversions need the x86 80-bit format.
+static_assert(LDBL_MANT_DIG == 64, "long double must have a 64-bit significand");
+
+namespace {
+
+// 0.1^n for n = -1 to 9, indexed by n + 1: the double nearest one tenth raised
+// to n exactly, rounded once to 64 bits. Written out rather than taken from
+// powl, whose last bit differs between platforms (and is off for n = 5 and 8).
+// n = -1 (no point at all) meets a fraction of 0, so its factor never shows.
+constexpr long double tenth_powers[] = {
+    10.0L,
+    1.0L,
+    0xccccccccccccd000p-67L,
+    0xa3d70a3d70a3dc29p-70L,
+    0x83126e978d4fe560p-73L,
+    0xd1b71758e2197247p-77L,
+    0xa7c5ac471b47913fp-80L,
+    0x8637bd05af6c764bp-83L,
+    0xd6bf94d5e57a5a39p-87L,
+    0xabcc77118461e477p-90L,
+    0x89705f4136b4b8ebp-93L,
+};
+constexpr long max_formula_fraction = 9;  // more characters after the point: read as a decimal
+static_assert(std::size(tenth_powers) == max_formula_fraction + 2);
+
+// 10^w for the w = 0 to 9 fraction digits that format_number writes; exact in long double.
+constexpr long double ten_powers[] = {1e0L, 1e1L, 1e2L, 1e3L, 1e4L, 1e5L, 1e6L, 1e7L, 1e8L, 1e9L};
+constexpr int number_text_digits = 10;  // integer and fraction digits together
+
+bool is_digit(char c) {
+  return c >= '0' && c <= '9';
+}
+bool is_blank(char c) {
+  return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+// An integer text as `atol` sees it: blanks skipped, one optional sign, a run of digits.
+struct IntegerText {
+  bool negative;
+  std::string_view digits;
+};
+
+IntegerText read_integer_text(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && is_blank(text[i]))
+    ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+    negative = text[i++] == '-';
+  const std::size_t first = i;
+  while (i < text.size() && is_digit(text[i]))
+    ++i;
+  return {negative, text.substr(first, i - first)};
+}
+
+// The decimal text `sign digits [. fraction]`, correctly rounded to a double.
+double decimal_value(bool negative, std::string_view digits, std::string_view fraction) {
+  if (fraction.empty() && digits.size() <= 19) {
+    std::uint64_t magnitude = 0;
+    for (char c : digits)
+      magnitude = magnitude * 10 + static_cast<std::uint64_t>(c - '0');
+    const auto value = static_cast<double>(magnitude);  // correctly rounded conversion
+    return negative ? -value : value;
+  }
+  // Number texts come from 999-character work texts; anything longer is cut at the buffer's size.
+  char decimal[buffer_size + 2];
+  std::size_t length = 0;
+  auto append = [&](std::string_view part) {
+    const std::size_t room = sizeof decimal - 1 - length;
+    const std::size_t count = part.size() < room ? part.size() : room;
+    std::memcpy(decimal + length, part.data(), count);
+    length += count;
+  };
+  append(negative ? "-0" : "0");  // a leading 0 keeps an empty integer part well-formed
+  append(digits);
+  if (!fraction.empty()) {
+    append(".");
+    append(fraction);
+  }
+  decimal[length] = '\0';
+  return std::strtod(decimal, nullptr);
+}
+
+// The value of an integer text; -0 never arises, as with atol.
+double integer_value(const IntegerText& integer) {
+  const double value = decimal_value(integer.negative, integer.digits, {});
+  return value == 0.0 ? 0.0 : value;
+}
+
+// Appends the decimal digits of `value`, at least `min_digits` of them; returns the count.
+std::size_t append_digits(char* out, std::uint64_t value, std::size_t min_digits) {
+  char reversed[20];
+  std::size_t count = 0;
+  do {
+    reversed[count++] = static_cast<char>('0' + value % 10);
+    value /= 10;
+  } while (value != 0);
+  while (count < min_digits)
+    reversed[count++] = '0';
+  for (std::size_t i = 0; i < count; ++i)
+    out[i] = reversed[count - 1 - i];
+  return count;
+}
+
+// Appends the exact decimal digits of a whole double of 2^64 or more.
+std::size_t append_large_integer(char* out, double whole) {
+  // whole = significand * 2^shift, with a 53-bit significand and shift >= 11.
+  int exponent = 0;
+  const double fraction = std::frexp(whole, &exponent);
+  auto significand = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+  int shift = exponent - 53;
+
+  constexpr std::uint32_t limb_base = 1000000000;  // nine decimal digits a limb
+  std::uint32_t limbs[40];                         // 2^1024 has 309 digits: 35 limbs
+  std::size_t limb_count = 0;
+  while (significand != 0) {
+    limbs[limb_count++] = static_cast<std::uint32_t>(significand % limb_base);
+    significand /= limb_base;
+  }
+  while (shift > 0) {
+    const int step = shift < 29 ? shift : 29;  // limb * 2^29 + carry stays below 2^64
+    std::uint64_t carry = 0;
+    for (std::size_t i = 0; i < limb_count; ++i) {
+      const std::uint64_t product = (static_cast<std::uint64_t>(limbs[i]) << step) + carry;
+      limbs[i] = static_cast<std::uint32_t>(product % limb_base);
+      carry = product / limb_base;
+    }
+    while (carry != 0) {
+      limbs[limb_count++] = static_cast<std::uint32_t>(carry % limb_base);
+      carry /= limb_base;
+    }
+    shift -= step;
+  }
+  std::size_t length = append_digits(out, limbs[limb_count - 1], 1);
+  for (std::size_t i = limb_count - 1; i-- > 0;)
+    length += append_digits(out + length, limbs[i], 9);
+  return length;
+}
+
+}  // namespace
+
+double parse_number(std::string_view text) {
+  const std::size_t point = std::min(text.find('.'), text.size());
+  // Characters after the first point, -1 without a point; non-digits count too.
+  const long after_point = point == text.size() ? -1 : static_cast<long>(text.size() - point - 1);
+  const IntegerText integer = read_integer_text(text.substr(0, point));
+  const std::string_view fraction_text =
+      after_point > 0 ? text.substr(point + 1) : std::string_view{};
+
+  if (after_point > max_formula_fraction) {
+    std::size_t run = 0;
+    while (run < fraction_text.size() && is_digit(fraction_text[run]))
+      ++run;
+    return decimal_value(integer.negative, integer.digits, fraction_text.substr(0, run));
+  }
+
+  const IntegerText fraction = read_integer_text(fraction_text);
+  long fraction_value = 0;  // at most nine digits
+  for (char c : fraction.digits)
+    fraction_value = fraction_value * 10 + (c - '0');
+  if (fraction.negative)
+    fraction_value = -fraction_value;
+  // The fraction takes the sign of the whole text, also when the integer part is 0.
+  if (!text.empty() && text[0] == '-')
+    fraction_value = -fraction_value;
+
+  const long double sum = static_cast<long double>(integer_value(integer)) +
+                          static_cast<long double>(fraction_value) * tenth_powers[after_point + 1];
+  return static_cast<double>(sum);
+}
+
+NumberText format_number(double value) {
+  NumberText out{};
+  if (!std::isfinite(value)) {
+    out.text[0] = '0';
+    out.length = 1;
+    return out;
+  }
+  std::size_t length = 0;
+  double magnitude = value;
+  if (value < 0) {  // -0 is not below 0 and is written without a sign
+    out.text[length++] = '-';
+    magnitude = -value;
+  }
+  const double whole = std::floor(magnitude);
+  const double fraction = magnitude - whole;  // exact
+
+  if (whole < 2147483648.0) {
+    const std::size_t integer_digits =
+        append_digits(out.text + length, static_cast<std::uint64_t>(whole), 1);
+    length += integer_digits;
+    if (fraction != 0.0) {
+      out.text[length++] = '.';
+      const std::size_t width = number_text_digits - integer_digits;
+      // Formed in extended precision and rounded to double before it is cut off,
+      // so that 0.3 gives 0.300000000 and not 0.299999999.
+      const auto scaled =
+          static_cast<double>(static_cast<long double>(fraction) * ten_powers[width]);
+      length += append_digits(out.text + length, static_cast<std::uint64_t>(std::floor(scaled)),
+                              width == 0 ? 1 : width);
+    }
+  } else {
+    length += whole < 18446744073709551616.0
+                  ? append_digits(out.text + length, static_cast<std::uint64_t>(whole), 1)
+                  : append_large_integer(out.text + length, whole);
+    if (fraction != 0.0) {  // as after ten integer digits: the fraction shows as ".0"
+      out.text[length++] = '.';
+      out.text[length++] = '0';
+    }
+  }
+  out.text[length] = '\0';
+  out.length = length;
+  return out;
+}
+
+}  // namespace hoshikaze

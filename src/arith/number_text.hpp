@@ -1,0 +1,33 @@
+// Conversion between number text, the decimal form in which every intermediate
+// value stands in the expression, and doubles.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+namespace hoshikaze {
+
+// Reads one term's number text. The text is split at its first "."; each side
+// is read like `atol` (optional sign, then digits); a leading "-" gives the
+// fraction the sign too. With at most nine characters after the point the value
+// is I + F * 0.1^n in extended precision, rounded to double once. With more, it
+// is the decimal made of the integer digits and the fraction digits, correctly
+// rounded. Integer digits of any length are read without wrapping. Never fails.
+double parse_number(std::string_view text);
+
+// The longest number text: "-", the 309 integer digits of the largest double, ".0", NUL.
+inline constexpr std::size_t number_text_capacity = 1 + 309 + 2 + 1;
+
+struct NumberText {
+  char text[number_text_capacity];
+  std::size_t length;
+};
+
+// Writes `value` as number text: "-" for a negative value, the integer digits,
+// and for a value that is not whole "." and the fraction cut off (not rounded)
+// so that ten digits stand in all, or ".0" after ten or more integer digits.
+// Magnitudes of 2^31 and more keep every integer digit exactly. A value that is
+// not finite has no number text; it gives "0" (callers report it).
+NumberText format_number(double value);
+
+}  // namespace hoshikaze

@@ -1,0 +1,30 @@
+// The shared work buffers. Every stage of one expression reads and writes
+// these fixed arrays; nothing else survives from one expression to the next.
+#pragma once
+
+#include <cstddef>
+
+namespace hoshikaze {
+
+// Every work text is 999 characters at most plus its NUL: the longest word the
+// check accepts, and so the longest text any stage ever has to hold.
+inline constexpr std::size_t buffer_size = 1000;
+inline constexpr std::size_t max_text_length = buffer_size - 1;
+
+// The word read at the prompt; completed by the check, rewritten by the reduction.
+extern char expression[buffer_size];
+// The name of the call being reduced.
+extern char func_name[buffer_size];
+// The number text that replaces a reduced group or call.
+extern char result_text[buffer_size];
+// The argument texts of a call; `arg1` also carries the content of a plain group.
+// Only `arg1` and `arg2` are read by any function.
+extern char arg1[buffer_size];
+extern char arg2[buffer_size];
+extern char arg3[buffer_size];
+extern char arg4[buffer_size];
+
+// Empties `func_name`, `arg1` to `arg4` and `result_text`.
+void clear_work_buffers();
+
+}  // namespace hoshikaze

@@ -1,0 +1,196 @@
+// apply_function: one const table of {name, handler} rows in the fixed order of
+// the library; the first whole, case-sensitive match wins. Each handler
+// evaluates its own argument texts, since their order and number are visible
+// through the messages those evaluations write.
+#include "reduce/apply_function.hpp"
+
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <string_view>
+
+#include "arith/evaluate_flat.hpp"
+#include "buffers.hpp"
+#include "reduce/store_result.hpp"
+
+namespace hoshikaze {
+namespace {
+
+// 定義されていない関数です。 (followed by the name and a line end)
+constexpr char unknown_function_message[] =
+    "\x92\xe8\x8b\x60\x82\xb3\x82\xea\x82\xc4\x82\xa2\x82\xc8\x82\xa2\x8a\xd6\x90\x94\x82\xc5"
+    "\x82\xb7\x81\x42";
+
+constexpr double not_a_value = std::numeric_limits<double>::quiet_NaN();
+
+// The counting loops of "factorial", "p" and "c" step their counters down by
+// one; more steps than this (or a counter of 2^53 and more, which no longer
+// moves) make a value error at once, so that every call ends quickly.
+constexpr double max_loop_steps = 16777216.0;  // 2^24
+
+double a() {
+  return evaluate_flat(arg1);
+}
+double b() {
+  return evaluate_flat(arg2);
+}
+double truth(bool value) {
+  return value ? 1.0 : 0.0;
+}
+
+// One loop step, formed in extended precision and rounded to double when stored.
+double times(double x, double y) {
+  return static_cast<double>(static_cast<long double>(x) * static_cast<long double>(y));
+}
+
+double factorial() {
+  const double x = a();
+  if (x < 2)
+    return truth(x == 0 || x == 1);  // 1.5 and negatives give 0
+  if (!(x - 1 <= max_loop_steps))
+    return not_a_value;
+  double product = x;
+  for (double counter = x; counter >= 2 && std::isfinite(product); counter -= 1) {
+    product = times(counter - 1, product);
+  }
+  return product;  // 2.5 gives 2.5 * 1.5: the factors run down to the first below 2
+}
+
+double permutation() {
+  const double n = a();
+  const double r = b();
+  if (n < r || n < 1 || r < 1)
+    return 0.0;  // so p(5,0) is 0
+  if (!(r - 1 <= max_loop_steps))
+    return not_a_value;
+  double product = n;
+  double factor = n - 1;
+  for (double counter = r; counter >= 2 && std::isfinite(product); counter -= 1) {
+    product = times(product, factor);
+    factor -= 1;
+  }
+  return product;
+}
+
+// Deliberately not the binomial coefficient: its own loop ends with a halving,
+// so c(4,2) is 6 but c(4,4) is 0.5 and c(3,5) 0.15.
+double combination() {
+  const double n = a();
+  const double r = b();
+  if (n < 1 || r < 1)
+    return r == 1 ? n : truth(r == 0);
+  if (!(std::fmin(n - 1, r) <= max_loop_steps))
+    return not_a_value;
+  double value = n;
+  double counter = n;
+  double divisor = r;
+  while (counter >= 2 && divisor >= 1 && std::isfinite(value)) {
+    const long double product = static_cast<long double>(counter - 1) * value;
+    value = static_cast<double>(product / divisor);
+    counter -= 1;
+    divisor -= 1;
+  }
+  return value * 0.5;
+}
+
+// Halves go up: c is the ceiling, v the value, each from an evaluation of its own,
+// and the result comes from a third.
+double round_off() {
+  const double c = std::ceil(a());
+  const double v = a();
+  return std::fabs(c - v) > 0.5 ? std::floor(a()) : std::ceil(a());
+}
+
+// "xor" is 1 exactly when one argument is non-zero. Each is tested against zero,
+// not their product: an infinite argument times zero would give NaN.
+double exclusive_or() {
+  const double x = a();
+  const double y = b();
+  if (x != 0 && y != 0)
+    return 0.0;
+  const double x_again = a();
+  const double y_again = b();
+  return truth(x_again != 0 || y_again != 0);
+}
+
+struct Hyperbolic {
+  double e1;
+  double e2;
+};
+
+// e^a and e^-a, with the argument evaluated once for each.
+Hyperbolic hyperbolic_parts() {
+  const double e1 = std::exp(a());
+  const double e2 = std::exp(a() * -1);
+  return {e1, e2};
+}
+
+struct FunctionRow {
+  std::string_view name;
+  double (*compute)();
+};
+
+// clang-format off
+constexpr FunctionRow function_table[] = {
+    {"nofunc",    [] { return a(); }},
+    {"sin",       [] { return std::sin(a()); }},
+    {"cos",       [] { return std::cos(a()); }},
+    {"tan",       [] { return std::tan(a()); }},
+    {"ln",        [] { return std::log(a()); }},
+    {"log10",     [] { return std::log10(a()); }},
+    // The logarithm of a to the base b; ln(a) is taken before b is evaluated.
+    {"log",       [] { const double ln_a = std::log(a()); return ln_a / std::log(b()); }},
+    {"exp",       [] { return std::exp(a()); }},
+    // The exponent's text is evaluated first, deliberately.
+    {"pow",       [] { const double y = b(); return std::pow(a(), y); }},
+    {"sqrt",      [] { return std::sqrt(a()); }},
+    {"factorial", factorial},
+    {"p",         permutation},
+    {"c",         combination},
+    // fmod(a, 360) * 2 * 3.141592653: the truncated constant is deliberate.
+    {"rtod",      [] { return std::fmod(a(), 360.0) * 2 * 3.141592653; }},
+    {"abs",       [] { return std::fabs(a()); }},
+    {"roff",      round_off},
+    {"ceil",      [] { return std::ceil(a()); }},
+    // Four letters, "loor": the library has no "floor".
+    {"loor",      [] { return std::floor(a()); }},
+    {"not",       [] { return truth(a() == 0); }},
+    // The logical functions evaluate their second argument only when it can matter.
+    {"and",       [] { return truth(a() != 0 && b() != 0); }},
+    {"or",        [] { return truth(a() != 0 || b() != 0); }},
+    {"nand",      [] { return truth(!(a() != 0 && b() != 0)); }},
+    {"nor",       [] { return truth(!(a() != 0 || b() != 0)); }},
+    {"xor",       exclusive_or},
+    {"asin",      [] { return std::asin(a()); }},
+    {"acos",      [] { return std::acos(a()); }},
+    {"atan",      [] { return std::atan(a()); }},
+    {"cosec",     [] { return 1 / std::sin(a()); }},
+    {"sec",       [] { return 1 / std::cos(a()); }},
+    // The reciprocal of the tangent, not cosine over sine.
+    {"cot",       [] { return 1 / std::tan(a()); }},
+    {"sinh",      [] { const Hyperbolic h = hyperbolic_parts(); return (h.e1 - h.e2) * 0.5; }},
+    {"cosh",      [] { const Hyperbolic h = hyperbolic_parts(); return (h.e1 + h.e2) * 0.5; }},
+    {"sum",       [] { const double x = a(); return x + b(); }},
+};
+// clang-format on
+static_assert(std::size(function_table) == 33);
+
+}  // namespace
+
+void apply_function() {
+  result_text[0] = '\0';
+  const std::string_view name = func_name;
+  if (name.empty())
+    return;
+  for (const FunctionRow& row : function_table) {
+    if (row.name == name) {
+      store_result(row.compute());
+      return;
+    }
+  }
+  std::fputs(unknown_function_message, stdout);
+  std::fputs(func_name, stdout);
+  std::putchar('\n');
+}
+
+}  // namespace hoshikaze

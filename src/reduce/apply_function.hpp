@@ -1,0 +1,14 @@
+// The library of the 33 named functions.
+#pragma once
+
+namespace hoshikaze {
+
+// Gives the value of the call named in `func_name`. Reads `func_name`, `arg1`
+// and `arg2`; writes `result_text` and nothing else. Each function evaluates
+// its own argument texts with evaluate_flat, in its own order and number, so
+// their messages show once per evaluation. An empty name leaves the empty text
+// silently; a name that no function bears leaves it too, after writing
+// "定義されていない関数です。" (Shift_JIS), the name and a line end.
+void apply_function();
+
+}  // namespace hoshikaze

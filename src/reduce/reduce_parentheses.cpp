@@ -1,0 +1,141 @@
+// reduce_parentheses and splice_result. The scan keeps a stack of the openers
+// it has passed ("(" or the first letter of a name); at each ")" the span from
+// the innermost opener is evaluated, spliced back as number text, and the scan
+// resumes at an enclosing opener, which it reads again.
+#include "reduce/reduce_parentheses.hpp"
+
+#include <cstdio>
+#include <cstring>
+
+#include "arith/evaluate_flat.hpp"
+#include "buffers.hpp"
+#include "check/char_class.hpp"
+#include "reduce/apply_function.hpp"
+#include "reduce/store_result.hpp"
+
+namespace hoshikaze {
+namespace {
+
+// 式が長すぎます\n
+constexpr char too_long_message[] = "\x8e\xae\x82\xaa\x92\xb7\x82\xb7\x82\xac\x82\xdc\x82\xb7\n";
+
+// Slot 0 is the base entry, position 0, standing in when no opener is open. The
+// stack only holds openers before the scan position, so 999 slots above it suffice.
+std::int32_t openers[buffer_size];
+
+bool is_argument_char(char c) {
+  const CharClass k = char_class(c);
+  return k == CharClass::Digit || k == CharClass::Point || k == CharClass::Operator;
+}
+
+bool is_name_char(char c) {
+  const CharClass k = char_class(c);
+  return k == CharClass::Letter || k == CharClass::Digit;
+}
+
+// Copies the run of characters from `pos` that satisfy `in_run` into `buffer`,
+// and returns the position after it. A run of no characters leaves the buffer as it was.
+template <typename Predicate>
+std::int32_t read_run(std::int32_t pos, Predicate in_run, char* buffer) {
+  std::int32_t end = pos;
+  while (in_run(expression[end]))
+    ++end;  // the NUL ends every run
+  if (end > pos) {
+    const auto length = static_cast<std::size_t>(end - pos);
+    std::memcpy(buffer, expression + pos, length);
+    buffer[length] = '\0';
+  }
+  return end;
+}
+
+// Reads the argument texts that begin at `pos`. A "," separates arguments only
+// when the innermost open opener is a name.
+std::int32_t read_arguments(std::int32_t pos, bool in_call) {
+  pos = read_run(pos, is_argument_char, arg1);
+  if (!in_call || expression[pos] != ',')
+    return pos;
+  pos = read_run(pos + 1, is_argument_char, arg2);
+  if (expression[pos] != ',')
+    return pos;
+  // The third run takes name characters: a "." or an operator ends it early,
+  // and the scan reads the rest as a new run into arg1 ('p(9,5,1.5)').
+  pos = read_run(pos + 1, is_name_char, arg3);
+  if (expression[pos] != ',')
+    return pos;
+  return read_run(
+      pos + 1, [](char c) { return c != ')' && c != '\0'; }, arg4);
+}
+
+}  // namespace
+
+bool splice_result(std::int32_t start, std::int32_t after) {
+  const std::size_t value_length = std::strlen(result_text);
+  auto keep = static_cast<std::size_t>(start);  // characters kept before the span
+  char sign = result_text[0];
+  if (sign == '-' && start > 0) {
+    const char before = expression[start - 1];
+    if (before == '+' || before == '-') {
+      --keep;  // the operator gives way to the value's sign
+      if (before == '-')
+        sign = '+';  // minus a negative value adds
+    }
+  }
+  const std::size_t tail_length = std::strlen(expression + after);
+  if (keep + value_length + tail_length > max_text_length)
+    return false;
+  std::memmove(expression + keep + value_length, expression + after, tail_length + 1);
+  std::memcpy(expression + keep, result_text, value_length);
+  if (value_length > 0)
+    expression[keep] = sign;
+  return true;
+}
+
+bool reduce_parentheses() {
+  clear_work_buffers();
+  std::int32_t depth = 0;
+  openers[0] = 0;
+  std::int32_t pos = 0;
+  constexpr auto end_of_buffer = static_cast<std::int32_t>(buffer_size);
+
+  while (pos < end_of_buffer && expression[pos] != '\0') {
+    const char c = expression[pos];
+    const bool top_is_name =
+        depth >= 1 && char_class(expression[openers[depth]]) == CharClass::Letter;
+    if (c == '(') {
+      openers[++depth] = pos++;
+    } else if (is_argument_char(c)) {
+      pos = read_arguments(pos, top_is_name);
+    } else if (char_class(c) == CharClass::Letter) {
+      openers[++depth] = pos;
+      pos = read_run(pos, is_name_char, func_name);
+      if (expression[pos] == '(')
+        ++pos;  // name and "(" form a single opener
+    } else if (c == ')') {
+      const std::int32_t start = openers[depth];
+      if (top_is_name) {
+        apply_function();
+        --depth;
+        func_name[0] = '\0';
+      } else {
+        store_result(evaluate_flat(arg1));
+      }
+      if (!splice_result(start, pos + 1)) {
+        std::fputs(too_long_message, stdout);
+        return false;
+      }
+      arg1[0] = arg2[0] = arg3[0] = arg4[0] = result_text[0] = '\0';
+      // Resume at the enclosing opener (after a call: the one enclosing that),
+      // removing it too, since reading it again pushes it anew.
+      if (depth >= 1)
+        --depth;
+      pos = openers[depth];
+      if (depth >= 1)
+        --depth;
+    } else {
+      break;  // a "," outside an argument list, a line end: the rest stays as it is
+    }
+  }
+  return true;
+}
+
+}  // namespace hoshikaze

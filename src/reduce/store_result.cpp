@@ -1,0 +1,24 @@
+// store_result: the single place where a group's or call's value becomes number text.
+#include "reduce/store_result.hpp"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "arith/number_text.hpp"
+#include "buffers.hpp"
+
+namespace hoshikaze {
+
+static_assert(number_text_capacity <= buffer_size);
+
+void store_result(double value) {
+  if (!std::isfinite(value)) {
+    std::fputs("calc_valueerror!\n", stdout);
+    value = 0.0;
+  }
+  const NumberText number = format_number(value);
+  std::memcpy(result_text, number.text, number.length + 1);
+}
+
+}  // namespace hoshikaze
