@@ -60,10 +60,6 @@ constexpr char retry_notice[] = "error!\n";
 // The accepted word as typed and completed, shown before "=".
 char echo_copy[buffer_size];
 
-// Big enough that batch output goes out in few writes; the reader flushes
-// before it waits for input.
-char output_buffer[1 << 16];
-
 // Writes the prompt and reads one word into `expression`, setting `length` to
 // its full length. False at the end of input.
 bool prompt_and_read(std::size_t& length) {
@@ -125,7 +121,6 @@ int end_of_input() {
 }  // namespace
 
 int run_prompt_loop() {
-  std::setvbuf(stdout, output_buffer, _IOFBF, sizeof output_buffer);
   std::fputs(banner, stdout);
   for (;;) {
     std::size_t length = 0;

@@ -4,8 +4,9 @@
 
 namespace hoshikaze {
 
-// Runs the dialogue on standard input and output until "esc", "zenpui" or the
-// end of input, and returns the exit code, always 0.
+// Runs the dialogue on standard output, reading words with read_word, until
+// "esc", "zenpui" or the end of input; flushes standard output and returns the
+// exit code, always 0. Keeps no state of its own between runs.
 int run_prompt_loop();
 
 }  // namespace hoshikaze

@@ -25,6 +25,20 @@ std::size_t chunk_pos = 0;
 std::size_t chunk_end = 0;
 bool input_ended = false;
 
+std::size_t read_standard_input(char* into, std::size_t capacity) {
+#ifdef _WIN32
+  const int got = _read(0, into, static_cast<unsigned>(capacity));
+#else
+  ssize_t got = 0;
+  do {
+    got = read(0, into, capacity);
+  } while (got < 0 && errno == EINTR);
+#endif
+  return got > 0 ? static_cast<std::size_t>(got) : 0;  // any failed read ends the input
+}
+
+InputSource input_source = read_standard_input;
+
 bool is_white(char c) {
   return c == ' ' || (c >= '\t' && c <= '\r');
 }
@@ -36,24 +50,23 @@ bool fill_chunk() {
   if (input_ended)
     return false;
   std::fflush(stdout);
-#ifdef _WIN32
-  const int got = _read(0, chunk, static_cast<unsigned>(chunk_size));
-#else
-  ssize_t got = 0;
-  do {
-    got = read(0, chunk, chunk_size);
-  } while (got < 0 && errno == EINTR);
-#endif
-  if (got <= 0) {  // any failed read counts as the end of input
+  const std::size_t got = input_source(chunk, chunk_size);
+  if (got == 0) {
     input_ended = true;
     return false;
   }
   chunk_pos = 0;
-  chunk_end = static_cast<std::size_t>(got);
+  chunk_end = got;
   return true;
 }
 
 }  // namespace
+
+void reset_word_reader(InputSource source) {
+  input_source = source != nullptr ? source : read_standard_input;
+  chunk_pos = chunk_end = 0;
+  input_ended = false;
+}
 
 bool read_word(char* buffer, std::size_t& length) {
   for (;;) {

@@ -15,4 +15,12 @@ namespace hoshikaze {
 // Returns false, with nothing stored, at the end of input.
 bool read_word(char* buffer, std::size_t& length);
 
+// Where the reader takes its bytes: fills up to `capacity` bytes of `into` and
+// returns how many, 0 at the end of input. The default reads standard input.
+using InputSource = std::size_t (*)(char* into, std::size_t capacity);
+
+// Starts reading afresh from `source` (nullptr: standard input), dropping any
+// buffered bytes and a past end of input. For tests and fuzzing.
+void reset_word_reader(InputSource source);
+
 }  // namespace hoshikaze
