@@ -1,1 +1,128 @@
+#include "arith/evaluate_flat.hpp"
+
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "test_support.hpp"
+
+namespace hoshikaze {
+namespace {
+
+using testing_support::captured_output;
+
+constexpr char division[] = "calc_opererroer!\n";
+constexpr char syntax[] = "calc_syntaxerror!\n";
+
+struct FlatCase {
+  const char* text;
+  double value;
+  std::string output = "";
+};
+
+void expect_flat(const FlatCase& row) {
+  SCOPED_TRACE(row.text);
+  double value = -12345;
+  const std::string output = captured_output([&] { value = evaluate_flat(row.text); });
+  EXPECT_EQ(value, row.value);
+  EXPECT_EQ(std::signbit(value), std::signbit(row.value));
+  EXPECT_EQ(output, row.output);
+}
+
+TEST(EvaluateFlatTest, OperatorRanksAndSigns) {
+  const FlatCase rows[] = {
+      {"2", 2},
+      {"+2", 2},
+      {"*2", 2},  // term 0's operator is only ever a sign
+      {"-2", -2},
+      {"-0", -0.0},
+      {"2^3^2", 64},  // "^" left to right
+      {"-2^2", -4},   // the leading minus binds more loosely than "^"
+      {"-2^2+1", -3},
+      {"-8^0.5", -std::pow(8.0, 0.5)},
+      {"2*-3^2", 18},  // the minus after "*" belongs to the number
+      {"1+2*3*4", 25},
+      {"2*3^2^2", 162},
+      {"1+2^2^3", 65},
+      {"10-2*3*4", -14},
+      {"8/2*2", 2},  // "*" ranks above "/"
+      {"2/2*3", 2.0 / 6},
+      {"2*3/4*5", 6.0 / 20},
+      {"16/4/2/2", 1},
+      {"8/2/2", 2},
+      {"5-2+1", 4},  // needs the second sweep
+      {"5-2-1", 2},
+      {"10-1-1-1", 7},
+      {"1-2+3-4+5", 3},
+      {"-2-3", -5},
+      {"-2+3", 1},
+      {"-2*3", -6},
+      {"1-2*3", -5},
+      {"--3", 3},
+      {"7-2+3*4^2/8", 11},
+      {"0^0", 1},
+      {"(2+3)", 5},
+      {"(2)(3)", 5},
+      {"2(3)", 5},
+      {"1.5+.5", 2},
+      {"9.14-3.875+4.8-3.33", 6.735},  // the passes, not left to right (6.735000000000001)
+      {"2*(3", 0},                     // '(3' is the second term's number text
+      {"1-", 1},                       // an operator at the end adds an empty text, 0
+  };
+  for (const FlatCase& row : rows)
+    expect_flat(row);
+}
+
+TEST(EvaluateFlatTest, RefusedDivisionsWriteOneMessageEach) {
+  const FlatCase rows[] = {
+      {"2/0", 0, division},
+      {"1+2/0", 1, division},
+      {"0/0", 0, division},
+      {"2/0*5", 0, division},  // 0*5 first, then 2/0
+      {"1/0+1/-0", 0, std::string(division) + division},
+  };
+  for (const FlatCase& row : rows)
+    expect_flat(row);
+}
+
+TEST(EvaluateFlatTest, ByteThatCannotBeginATermIsASyntaxError) {
+  const FlatCase rows[] = {
+      {"esc", 0, syntax}, {"2,3", 0, syntax},  {"2*pi", 0, syntax}, {"", 0, syntax},
+      {"()", 0, syntax},  {"1/0,", 0, syntax},  // found while cutting, before any division
+      {"2*a", 0},                               // right after an operator: a number text, 0
+  };
+  for (const FlatCase& row : rows)
+    expect_flat(row);
+}
+
+TEST(EvaluateFlatTest, ResultsThatAreNotFiniteAreLeftAsTheyAre) {
+  EXPECT_EQ(evaluate_flat("9^999"), std::numeric_limits<double>::infinity());
+  EXPECT_TRUE(std::isnan(evaluate_flat("2*-1^0.5")));  // pow of a negative base, untested
+}
+
+TEST(ApplyOperatorTest, TableOfOperations) {
+  EXPECT_EQ(apply_operator(1.5, '+', 2), 3.5);
+  EXPECT_EQ(apply_operator(1.5, '-', 2), -0.5);
+  EXPECT_EQ(apply_operator(1.5, '*', 2), 3);
+  EXPECT_EQ(apply_operator(3, '/', 2), 1.5);
+  EXPECT_EQ(apply_operator(2, '^', 10), 1024);
+  EXPECT_EQ(captured_output([] { EXPECT_EQ(apply_operator(1, '/', -0.0), 0); }), division);
+  EXPECT_EQ(captured_output([] {
+              EXPECT_EQ(apply_operator(1, '/', std::numeric_limits<double>::quiet_NaN()), 0);
+            }),
+            division);
+  EXPECT_EQ(captured_output([] { EXPECT_EQ(apply_operator(1, '%', 2), 0); }), division);
+}
+
+TEST(EvaluateFlatTest, LongestTextHasFiveHundredTerms) {
+  std::string text = "1";
+  while (text.size() + 2 <= 999)
+    text += "+1";
+  EXPECT_EQ(text.size(), 999u);
+  EXPECT_EQ(evaluate_flat(text), 500);
+}
+
+}  // namespace
+}  // namespace hoshikaze

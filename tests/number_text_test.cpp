@@ -1,1 +1,154 @@
+#include "arith/number_text.hpp"
+
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace hoshikaze {
+namespace {
+
+struct ParseCase {
+  const char* text;
+  double value;
+};
+
+void expect_parses(const ParseCase& row) {
+  SCOPED_TRACE(row.text);
+  const double value = parse_number(row.text);
+  EXPECT_EQ(value, row.value);
+  EXPECT_EQ(std::signbit(value), std::signbit(row.value));
+}
+
+TEST(ParseNumberTest, ReadsIntegerAndFractionByTheFormula) {
+  const ParseCase rows[] = {
+      {"12", 12},
+      {"-12", -12},
+      {"12.5", 12.5},
+      {"-12.5", -12.5},
+      {"-0.5", -0.5},  // the fraction takes the sign of the text
+      {"-.5", -0.5},
+      {".5", 0.5},
+      {"3.", 3},
+      {"+7.25", 7.25},
+      {"007.0100", 7.01},
+      {"0.123456789", 0.12345678900000007},  // 0.1^9 in extended precision
+      {"0.3", 0.30000000000000004},          // scaled by 0.1^n, not divided by 10^n
+      {"0.300000000", 0.30000000000000016},
+      {"-0.000000001", -1.0000000000000005e-9},
+      {"1.2.3", 1.002},  // fraction text '2.3' reads as 2, with n = 3
+      {"12a", 12},
+      {"(3", 0},
+      {"", 0},
+      {"-", 0},
+      {"-0", 0},
+      {"1.050000000", 1.05},
+      {"-0.250000000", -0.2500000000000001},
+      {"-1.500000000", -1.5000000000000002},
+      {"1.2", 1.2},
+      {"2147483647", 2147483647},
+  };
+  for (const ParseCase& row : rows)
+    expect_parses(row);
+}
+
+TEST(ParseNumberTest, LongTextsReadAsCorrectlyRoundedDecimals) {
+  const ParseCase rows[] = {
+      {"0.1234567891", 0.1234567891},  // ten fraction digits: a decimal, not 0
+      {"-3.14159265358979", -3.14159265358979},
+      {"2.00000000000000000001", 2.0},
+      {"99999999999", 99999999999.0},  // no wrap at 32 bits
+      {"6227020800", 6227020800.0},
+      {"18446744073709551617", 18446744073709551616.0},
+      {"1797693134862315708145274237317043567980705675258449965989174768031572607800285387605"
+       "8955863276687817154045895351438246423432132688946418276846754670353751698604991057655"
+       "1282076245490090389328944075868508455133942304583236903222948165808559332123348274797"
+       "826204144723168738177180919299881250404026184124858368",
+       std::numeric_limits<double>::max()},
+  };
+  for (const ParseCase& row : rows)
+    expect_parses(row);
+}
+
+struct FormatCase {
+  double value;
+  const char* text;
+};
+
+TEST(FormatNumberTest, WritesTenDigitsCutOff) {
+  const FormatCase rows[] = {
+      {0, "0"},
+      {-0.0, "0"},
+      {15120, "15120"},
+      {-1, "-1"},
+      {2147483647, "2147483647"},
+      {0.5, "0.500000000"},
+      {-0.5, "-0.500000000"},
+      {-1.5, "-1.500000000"},
+      {1.05, "1.050000000"},
+      {0.01, "0.010000000"},
+      {0.04158066243329049, "0.041580662"},
+      {1e-9, "0.000000001"},
+      {1e-10, "0.000000000"},
+      {123.456, "123.4560000"},
+      {1.0 / 3, "0.333333333"},
+      {-2.0 / 3, "-0.666666666"},
+      {2.718281828459045, "2.718281828"},
+      {0.9424888019316975, "0.942488801"},
+      {1.2, "1.199999999"},  // the double just below 1.2 loses its last digit
+      {99.99, "99.98999999"},
+      {0.3, "0.300000000"},  // rounded to double before the cut
+      {1234567890.5, "1234567890.0"},
+      {2147483647.75, "2147483647.0"},
+      {12.25, "12.25000000"},
+  };
+  for (const FormatCase& row : rows) {
+    SCOPED_TRACE(row.text);
+    const NumberText number = format_number(row.value);
+    EXPECT_EQ(std::string(number.text), row.text);
+    EXPECT_EQ(number.length, std::string(row.text).size());
+  }
+}
+
+TEST(FormatNumberTest, LargeMagnitudesKeepEveryIntegerDigit) {
+  const FormatCase rows[] = {
+      {2147483648.0, "2147483648"},
+      {-2147483648.5, "-2147483648.0"},
+      {6227020800.0, "6227020800"},
+      {2432902008176640000.0, "2432902008176640000"},
+      {18446744073709551616.0, "18446744073709551616"},
+      {1e20, "100000000000000000000"},
+      {1e300,
+       "100000000000000005250476025520442024870446858110815915491585411551180245798890819578637137"
+       "508044786404370444383288387817694252323536043057564479218478670698284838720092657580373783"
+       "023379478809005936895323497079994508111903896764088007465274278014249457925878882005684283"
+       "8115669472196386865459400540160"},
+  };
+  for (const FormatCase& row : rows) {
+    SCOPED_TRACE(row.text);
+    EXPECT_EQ(std::string(format_number(row.value).text), row.text);
+  }
+  const std::string largest = format_number(std::numeric_limits<double>::max()).text;
+  EXPECT_EQ(largest.size(), 309u);
+  EXPECT_EQ(largest.substr(0, 20), "17976931348623157081");
+  EXPECT_EQ(parse_number(largest), std::numeric_limits<double>::max());
+}
+
+TEST(FormatNumberTest, ValuesThatAreNotFiniteGiveZero) {
+  EXPECT_STREQ(format_number(std::numeric_limits<double>::infinity()).text, "0");
+  EXPECT_STREQ(format_number(-std::numeric_limits<double>::infinity()).text, "0");
+  EXPECT_STREQ(format_number(std::numeric_limits<double>::quiet_NaN()).text, "0");
+}
+
+TEST(NumberTextTest, FormattedTextReadsBackWithinItsDigits) {
+  // Reading back is exact for whole numbers and close for fractions, never a wrap.
+  for (double value : {0.0, 1.0, -7.0, 15120.0, 2147483647.0, -2147483647.0, 6227020800.0, 1e18,
+                       9007199254740993.0}) {
+    SCOPED_TRACE(value);
+    EXPECT_EQ(parse_number(format_number(value).text), value);
+  }
+}
+
+}  // namespace
+}  // namespace hoshikaze
