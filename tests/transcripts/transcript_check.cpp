@@ -29,9 +29,15 @@ std::string read_file(const char* path, bool& ok) {
 
 std::string escaped(const std::string& bytes, std::size_t from, std::size_t count) {
   std::string out;
+  bool trail = false;  // the second byte of a Shift_JIS pair is shown in hex as well
   for (std::size_t i = from; i < bytes.size() && i < from + count; ++i) {
     const auto c = static_cast<unsigned char>(bytes[i]);
-    if (c == '\n') {
+    const bool lead = !trail && ((c >= 0x81 && c <= 0x9f) || (c >= 0xe0 && c <= 0xfc));
+    if (trail) {
+      char hex[5];
+      std::snprintf(hex, sizeof hex, "\\x%02x", c);
+      out += hex;
+    } else if (c == '\n') {
       out += "\\n";
     } else if (c == '\r') {
       out += "\\r";
@@ -44,6 +50,7 @@ std::string escaped(const std::string& bytes, std::size_t from, std::size_t coun
       std::snprintf(hex, sizeof hex, "\\x%02x", c);
       out += hex;
     }
+    trail = lead;
   }
   return out;
 }
