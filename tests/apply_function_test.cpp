@@ -11,12 +11,7 @@ namespace {
 
 using testing_support::captured_output;
 using testing_support::set_buffer;
-
-const std::string division = "calc_opererroer!\n";
-const std::string value_error = "calc_valueerror!\n";
-const std::string unknown =
-    "\x92\xe8\x8b\x60\x82\xb3\x82\xea\x82\xc4\x82\xa2\x82\xc8\x82\xa2"
-    "\x8a\xd6\x90\x94\x82\xc5\x82\xb7\x81\x42";
+using namespace testing_support::messages;
 
 struct CallCase {
   const char* name;

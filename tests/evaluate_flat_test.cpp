@@ -12,9 +12,7 @@ namespace hoshikaze {
 namespace {
 
 using testing_support::captured_output;
-
-constexpr char division[] = "calc_opererroer!\n";
-constexpr char syntax[] = "calc_syntaxerror!\n";
+using namespace testing_support::messages;
 
 struct FlatCase {
   const char* text;
@@ -81,7 +79,7 @@ TEST(EvaluateFlatTest, RefusedDivisionsWriteOneMessageEach) {
       {"1+2/0", 1, division},
       {"0/0", 0, division},
       {"2/0*5", 0, division},  // 0*5 first, then 2/0
-      {"1/0+1/-0", 0, std::string(division) + division},
+      {"1/0+1/-0", 0, division + division},
   };
   for (const FlatCase& row : rows)
     expect_flat(row);
