@@ -95,8 +95,9 @@ TEST_F(CheckExpressionTest, LengthLimitIs999Bytes) {
 }
 
 TEST_F(CheckExpressionTest, CompletionThatWouldNotFitIsRefused) {
-  const std::string fits = std::string(499, '(') + std::string(500, '1');  // 999 + 499 = too long
-  expect_check({fits, 1, fits, too_long});
+  const std::string overflowing =
+      std::string(499, '(') + std::string(500, '1');  // 999 + 499 = too long
+  expect_check({overflowing, 1, overflowing, too_long});
   const std::string exactly = std::string(2, '(') + std::string(995, '1');  // 997 + 2 = 999
   expect_check({exactly, 0, exactly + "))", completed});
 }

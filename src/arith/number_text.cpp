@@ -128,7 +128,7 @@ std::size_t append_large_integer(char* out, double whole) {
   int shift = exponent - 53;
 
   constexpr std::uint32_t limb_base = 1000000000;  // nine decimal digits a limb
-  std::uint32_t limbs[40];                         // 2^1024 has 309 digits: 35 limbs
+  std::uint32_t limbs[40]{};                       // 2^1024 has 309 digits: 35 limbs
   std::size_t limb_count = 0;
   while (significand != 0) {
     limbs[limb_count++] = static_cast<std::uint32_t>(significand % limb_base);

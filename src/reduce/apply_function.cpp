@@ -85,8 +85,9 @@ double combination() {
   double counter = n;
   double divisor = r;
   while (counter >= 2 && divisor >= 1 && std::isfinite(value)) {
-    const long double product = static_cast<long double>(counter - 1) * value;
-    value = static_cast<double>(product / divisor);
+    const long double product =
+        static_cast<long double>(counter - 1) * static_cast<long double>(value);
+    value = static_cast<double>(product / static_cast<long double>(divisor));
     counter -= 1;
     divisor -= 1;
   }

@@ -84,6 +84,8 @@ bool splice_result(std::int32_t start, std::int32_t after) {
   if (keep + value_length + tail_length > max_text_length)
     return false;
   std::memmove(expression + keep + value_length, expression + after, tail_length + 1);
+  // The value goes between kept text and tail; the tail brought its NUL along.
+  // NOLINTNEXTLINE(bugprone-not-null-terminated-result)
   std::memcpy(expression + keep, result_text, value_length);
   if (value_length > 0)
     expression[keep] = sign;
