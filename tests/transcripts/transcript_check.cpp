@@ -1,8 +1,9 @@
 // Runs the calculator on one transcript: feeds NAME.in to its standard input,
 // compares its standard output with NAME.out byte for byte and checks that it
 // exits with 0. On Windows every "\n" of the expected bytes is a CR LF, the
-// line end of a text-mode console program. A difference is shown at its first
-// byte, with both sides escaped so that Shift_JIS and control bytes stay readable.
+// line end of a text-mode console program, and NAME.out.windows, where given,
+// takes the place of NAME.out. A difference is shown at its first byte, with
+// both sides escaped so that Shift_JIS and control bytes stay readable.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -13,18 +14,17 @@
 
 namespace {
 
-std::string read_file(const char* path, bool& ok) {
-  std::string bytes;
+// Reads the whole file at `path` into `bytes`; false when it cannot be opened.
+bool read_file(const char* path, std::string& bytes) {
   std::FILE* file = std::fopen(path, "rb");
-  ok = file != nullptr;
   if (file == nullptr)
-    return bytes;
+    return false;
   char block[1 << 16];
   std::size_t got = 0;
   while ((got = std::fread(block, 1, sizeof block, file)) > 0)
     bytes.append(block, got);
   std::fclose(file);
-  return bytes;
+  return true;
 }
 
 std::string escaped(const std::string& bytes, std::size_t from, std::size_t count) {
@@ -55,6 +55,26 @@ std::string escaped(const std::string& bytes, std::size_t from, std::size_t coun
   return out;
 }
 
+// The platforms' "%f" differ in one respect only: a NaN with its sign bit set
+// is "-nan" with glibc and "nan" with MinGW. Returns the first byte of
+// `windows` that is not `common` with some of its "-nan" written as "nan", or
+// npos when there is none.
+std::size_t first_foreign_difference(const std::string& common, const std::string& windows) {
+  std::size_t i = 0;
+  std::size_t j = 0;
+  while (i < common.size() && j < windows.size()) {
+    if (common[i] == windows[j]) {
+      ++i;
+      ++j;
+    } else if (common.compare(i, 4, "-nan") == 0 && windows.compare(j, 3, "nan") == 0) {
+      ++i;
+    } else {
+      return j;
+    }
+  }
+  return i == common.size() && j == windows.size() ? std::string::npos : j;
+}
+
 int exit_code_of(int status) {
 #ifdef _WIN32
   return status;
@@ -67,20 +87,50 @@ int exit_code_of(int status) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 5) {
-    std::fprintf(stderr, "usage: transcript_check PROGRAM INPUT EXPECTED ACTUAL\n");
+  if (argc != 5 && argc != 6) {
+    std::fprintf(stderr,
+                 "usage: transcript_check PROGRAM INPUT EXPECTED ACTUAL [EXPECTED_WINDOWS]\n");
     return 2;
   }
-  const std::string command =
-      std::string("\"") + argv[1] + "\" < \"" + argv[2] + "\" > \"" + argv[4] + "\"";
+  const char* const expected_path = argv[3];
+  const char* const actual_path = argv[4];
+  const char* const windows_path = argc == 6 ? argv[5] : nullptr;
+
+  std::string command =
+      std::string("\"") + argv[1] + "\" < \"" + argv[2] + "\" > \"" + actual_path + "\"";
+#ifdef _WIN32
+  // cmd /c drops the first and the last quote of a line that holds more than
+  // two, so the whole line gets one more pair.
+  command = "\"" + command + "\"";
+#endif
   const int exit_code = exit_code_of(std::system(command.c_str()));
 
-  bool expected_ok = false;
-  bool actual_ok = false;
-  std::string expected = read_file(argv[3], expected_ok);
-  const std::string actual = read_file(argv[4], actual_ok);
-  if (!expected_ok || !actual_ok) {
-    std::fprintf(stderr, "cannot read %s\n", expected_ok ? argv[4] : argv[3]);
+  int failures = 0;
+  std::string expected;
+  if (!read_file(expected_path, expected)) {
+    std::fprintf(stderr, "cannot read %s\n", expected_path);
+    return 2;
+  }
+  if (windows_path != nullptr) {
+    // Checked on every platform, so that the two files cannot drift apart.
+    std::string windows_expected;
+    if (!read_file(windows_path, windows_expected)) {
+      std::fprintf(stderr, "cannot read %s\n", windows_path);
+      return 2;
+    }
+    const std::size_t foreign = first_foreign_difference(expected, windows_expected);
+    if (foreign != std::string::npos) {
+      std::fprintf(stderr, "%s differs from %s other than in the sign of a NaN, at byte %zu\n",
+                   windows_path, expected_path, foreign);
+      ++failures;
+    }
+#ifdef _WIN32
+    expected = windows_expected;
+#endif
+  }
+  std::string actual;
+  if (!read_file(actual_path, actual)) {
+    std::fprintf(stderr, "cannot read %s\n", actual_path);
     return 2;
   }
 #ifdef _WIN32
@@ -93,7 +143,6 @@ int main(int argc, char** argv) {
   expected = with_crlf;
 #endif
 
-  int failures = 0;
   if (exit_code != 0) {
     std::fprintf(stderr, "exit code %d, expected 0\n", exit_code);
     ++failures;
