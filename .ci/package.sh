@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Installation and the Debian package: cmake --install into a scratch prefix
+# must give exactly the program and its manual page, the program must run
+# from there, and the .deb that cpack builds must hold the same two files.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+cmake --preset release >/dev/null
+cmake --build --preset release
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+expect_files() {  # FILE...: standard input lists exactly these files, one a line
+  local found
+  found=$(sed 's|^\./||' | sort)
+  if [ "$found" != "$(printf '%s\n' "$@" | sort)" ]; then
+    printf 'expected exactly:\n%s\nfound:\n%s\n' "$(printf '  %s\n' "$@")" "$found" >&2
+    return 1
+  fi
+}
+
+expect_runs() {  # PROGRAM: answers the shortest transcript byte for byte
+  "$1" <tests/transcripts/banner_and_esc.in | cmp - tests/transcripts/banner_and_esc.out
+}
+
+echo "== cmake --install"
+cmake --install build/release --prefix "$scratch/prefix" >/dev/null
+(cd "$scratch/prefix" && find . ! -type d) | expect_files bin/hoshikaze share/man/man1/hoshikaze.1
+expect_runs "$scratch/prefix/bin/hoshikaze"
+# The manual page must render without a warning from groff.
+LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$scratch/prefix/share/man/man1/hoshikaze.1" \
+  2>"$scratch/man-warnings" >/dev/null
+if [ -s "$scratch/man-warnings" ]; then
+  cat "$scratch/man-warnings" >&2
+  exit 1
+fi
+
+echo "== cpack -G DEB"
+(cd build/release && cpack -G DEB -B "$scratch/package" >/dev/null)
+deb=$(echo "$scratch"/package/hoshikaze_*.deb)
+dpkg-deb -f "$deb" Package Version Architecture Depends
+dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' |
+  expect_files usr/bin/hoshikaze usr/share/man/man1/hoshikaze.1
+dpkg-deb -x "$deb" "$scratch/unpacked"
+expect_runs "$scratch/unpacked/usr/bin/hoshikaze"
+echo "package and installation: ok"
