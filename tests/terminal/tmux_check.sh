@@ -44,9 +44,12 @@ wait_until() {  # CONDITION...: polls for up to 10 s
 }
 prompt='式を入力してください:'
 prompts_shown() { [ "$(screen | grep -o -F "$prompt" | wc -l)" -ge "$1" ]; }
-pane_ended() { [ "$(tmux_ display-message -p -t calc '#{pane_dead}')" = 1 ]; }
+# A shell in the pane keeps the launcher's exit status: tmux itself sometimes
+# leaves an ended pane's process unreaped when the machine is busy.
+pane_ended() { [ -s "$scratch/status" ]; }
 
-tmux_ new-session -d -x 100 -y 40 -s calc "$launcher" "$program"
+tmux_ new-session -d -x 100 -y 40 -s calc \
+  sh -c '"$1" "$2"; echo $? >"$3"' sh "$launcher" "$program" "$scratch/status"
 wait_until prompts_shown 1
 typed=0
 for word in '(1+2' var esc esc; do
@@ -87,7 +90,7 @@ if [ "$actual" != "$expected" ]; then
   diff <(echo "$expected") <(echo "$actual") >&2 || true
   exit 1
 fi
-status=$(tmux_ display-message -p -t calc '#{pane_dead_status}')
+status=$(cat "$scratch/status")
 [ "$status" = 0 ] || {
   echo "exit status $status, expected 0" >&2
   exit 1
