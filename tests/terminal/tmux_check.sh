@@ -33,8 +33,7 @@ printf 'esc\n' >"$scratch/esc.in"
 echo "== the terminal shows the text in UTF-8"
 screen() { tmux_ capture-pane -p -S - -t calc | grep -v '^Pane is dead'; }
 wait_until() {  # CONDITION...: polls for up to 10 s
-  local tries
-  for tries in $(seq 100); do
+  for _ in $(seq 100); do
     "$@" && return 0
     sleep 0.1
   done
