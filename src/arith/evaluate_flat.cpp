@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "arith/number_text.hpp"
+#include "arith/power.hpp"
 #include "buffers.hpp"
 
 namespace hoshikaze {
@@ -111,7 +112,7 @@ double apply_operator(double a, char op, double b) {
         break;
       return a / b;
     case '^':
-      return std::pow(a, b);
+      return power(a, b);
     default:
       break;
   }

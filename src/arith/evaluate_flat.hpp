@@ -8,7 +8,7 @@ namespace hoshikaze {
 
 // Returns a op b for one of the five operators. A division by zero (of either
 // sign) or by a value that is not a number, and any other operator, write
-// "calc_opererroer!\n" and give 0. "^" is the library's pow, untested.
+// "calc_opererroer!\n" and give 0. "^" is `power`, untested.
 double apply_operator(double a, char op, double b);
 
 // The value of the flat expression `text` (at most 999 characters; only read).

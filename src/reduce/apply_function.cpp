@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "arith/evaluate_flat.hpp"
+#include "arith/power.hpp"
 #include "buffers.hpp"
 #include "reduce/store_result.hpp"
 
@@ -143,7 +144,7 @@ constexpr FunctionRow function_table[] = {
     {"log",       [] { const double ln_a = std::log(a()); return ln_a / std::log(b()); }},
     {"exp",       [] { return std::exp(a()); }},
     // The exponent's text is evaluated first, deliberately.
-    {"pow",       [] { const double y = b(); return std::pow(a(), y); }},
+    {"pow",       [] { const double y = b(); return power(a(), y); }},
     {"sqrt",      [] { return std::sqrt(a()); }},
     {"factorial", factorial},
     {"p",         permutation},

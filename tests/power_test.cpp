@@ -1,0 +1,68 @@
+#include "arith/power.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace hoshikaze {
+namespace {
+
+struct PowerCase {
+  double base;
+  double exponent;
+  double value;  // the exact power, correctly rounded
+};
+
+TEST(PowerTest, WholeExponentsAreCorrectlyRounded) {
+  const PowerCase rows[] = {
+      {3.1, 20, 0x1.906b198830da0p+32},  // a platform pow that multiplies in double is off here
+      {4.1, 20, 0x1.a37c5df5bc34cp+40},
+      {10.0, 23, 0x1.52d02c7e14af6p+76},  // an exact tie, to even
+      {10.0, 22, 0x1.0f0cf064dd592p+73},
+      {10.0, -22, 0x1.e392010175ee6p-74},
+      {2.0, 10, 0x1.0000000000000p+10},
+      {0.1, -5, 0x1.869fffffffffep+16},
+      {-1.5, 7, -0x1.1160000000000p+4},
+      {-1.5, 8, 0x1.9a10000000000p+4},
+      {1.0000001, 1000000, 0x1.1aec7b1e2b426p+0},
+      {9.9, -20, 0x1.cde5ce7e14296p-67},
+      {7.0, -3, 0x1.7e225515a4f1dp-9},
+      {1.1, 2, 0x1.35c28f5c28f5dp+0},
+      {1.1, 3, 0x1.54bc6a7ef9db4p+0},
+      {2.5, -300, 0x1.56e1fc2f8f359p-397},
+      {123.456, 50, 0x1.501442382ea14p+347},
+  };
+  for (const PowerCase& row : rows) {
+    SCOPED_TRACE(testing::Message() << row.base << "^" << row.exponent);
+    EXPECT_EQ(power(row.base, row.exponent), row.value);
+  }
+}
+
+TEST(PowerTest, EverythingElseIsTheLibrarysPow) {
+  constexpr double inf = std::numeric_limits<double>::infinity();
+  const PowerCase rows[] = {
+      {2.0, 0.5, std::pow(2.0, 0.5)},
+      {0.0, 0.0, 1.0},
+      {0.0, -1.0, inf},
+      {9.0, 999.0, inf},
+      {0.5, 1074, 0x1p-1074},
+      {-8.0, 1.0 / 3, std::pow(-8.0, 1.0 / 3)},
+      {inf, -1.0, 0.0},
+      {5.0, -0.0, 1.0},
+  };
+  for (const PowerCase& row : rows) {
+    SCOPED_TRACE(testing::Message() << row.base << "^" << row.exponent);
+    const double value = power(row.base, row.exponent);
+    if (std::isnan(row.value)) {
+      EXPECT_TRUE(std::isnan(value));
+    } else {
+      EXPECT_EQ(value, row.value);
+    }
+  }
+  EXPECT_TRUE(std::isnan(power(-8.0, 0.5)));
+  EXPECT_EQ(power(std::numeric_limits<double>::quiet_NaN(), 0.0), 1.0);
+}
+
+}  // namespace
+}  // namespace hoshikaze
