@@ -1,0 +1,35 @@
+// The elementary functions of the calculator (sin, cos, tan, exp, ln, log10,
+// asin, acos, atan), identical on every platform: each is evaluated in
+// double-double arithmetic built from plain IEEE operations and rounded once.
+#pragma once
+
+namespace hoshikaze {
+
+// Each returns its function of x correctly rounded to double (nearest, ties to
+// even), except where the exact value lies within about 2^-100 (relative) of a
+// point halfway between two doubles, which no known argument does. The results
+// are bit for bit the same on every platform, unlike the platforms' own maths
+// libraries. Special values are those of C (Annex F): a NaN argument gives NaN;
+// an odd function keeps the sign of a zero argument.
+
+// sin, cos, tan of x in radians. Any finite x is reduced exactly (sin(1e300) is
+// right); an infinite x gives NaN.
+double sine(double x);
+double cosine(double x);
+double tangent(double x);
+
+// e^x: +inf for x = +inf and above about 709.78, 0 for x = -inf and below about
+// -745.13, correctly rounded subnormals between.
+double exponential(double x);
+
+// ln x and log10 x: -inf at +-0, NaN below 0, +inf at +inf; log10 of 10^k is k.
+double natural_log(double x);
+double common_log(double x);
+
+// asin x in [-pi/2, pi/2] and acos x in [0, pi] for |x| <= 1, NaN outside;
+// atan x in [-pi/2, pi/2], +-pi/2 (rounded) at +-inf.
+double arc_sine(double x);
+double arc_cosine(double x);
+double arc_tangent(double x);
+
+}  // namespace hoshikaze
