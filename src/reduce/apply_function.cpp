@@ -9,6 +9,7 @@
 #include <limits>
 #include <string_view>
 
+#include "arith/elementary.hpp"
 #include "arith/evaluate_flat.hpp"
 #include "arith/power.hpp"
 #include "buffers.hpp"
@@ -122,8 +123,8 @@ struct Hyperbolic {
 
 // e^a and e^-a, with the argument evaluated once for each.
 Hyperbolic hyperbolic_parts() {
-  const double e1 = std::exp(a());
-  const double e2 = std::exp(a() * -1);
+  const double e1 = exponential(a());
+  const double e2 = exponential(a() * -1);
   return {e1, e2};
 }
 
@@ -135,14 +136,14 @@ struct FunctionRow {
 // clang-format off
 constexpr FunctionRow function_table[] = {
     {"nofunc",    [] { return a(); }},
-    {"sin",       [] { return std::sin(a()); }},
-    {"cos",       [] { return std::cos(a()); }},
-    {"tan",       [] { return std::tan(a()); }},
-    {"ln",        [] { return std::log(a()); }},
-    {"log10",     [] { return std::log10(a()); }},
+    {"sin",       [] { return sine(a()); }},
+    {"cos",       [] { return cosine(a()); }},
+    {"tan",       [] { return tangent(a()); }},
+    {"ln",        [] { return natural_log(a()); }},
+    {"log10",     [] { return common_log(a()); }},
     // The logarithm of a to the base b; ln(a) is taken before b is evaluated.
-    {"log",       [] { const double ln_a = std::log(a()); return ln_a / std::log(b()); }},
-    {"exp",       [] { return std::exp(a()); }},
+    {"log",       [] { const double ln_a = natural_log(a()); return ln_a / natural_log(b()); }},
+    {"exp",       [] { return exponential(a()); }},
     // The exponent's text is evaluated first, deliberately.
     {"pow",       [] { const double y = b(); return power(a(), y); }},
     {"sqrt",      [] { return std::sqrt(a()); }},
@@ -163,13 +164,13 @@ constexpr FunctionRow function_table[] = {
     {"nand",      [] { return truth(!(a() != 0 && b() != 0)); }},
     {"nor",       [] { return truth(!(a() != 0 || b() != 0)); }},
     {"xor",       exclusive_or},
-    {"asin",      [] { return std::asin(a()); }},
-    {"acos",      [] { return std::acos(a()); }},
-    {"atan",      [] { return std::atan(a()); }},
-    {"cosec",     [] { return 1 / std::sin(a()); }},
-    {"sec",       [] { return 1 / std::cos(a()); }},
+    {"asin",      [] { return arc_sine(a()); }},
+    {"acos",      [] { return arc_cosine(a()); }},
+    {"atan",      [] { return arc_tangent(a()); }},
+    {"cosec",     [] { return 1 / sine(a()); }},
+    {"sec",       [] { return 1 / cosine(a()); }},
     // The reciprocal of the tangent, not cosine over sine.
-    {"cot",       [] { return 1 / std::tan(a()); }},
+    {"cot",       [] { return 1 / tangent(a()); }},
     {"sinh",      [] { const Hyperbolic h = hyperbolic_parts(); return (h.e1 - h.e2) * 0.5; }},
     {"cosh",      [] { const Hyperbolic h = hyperbolic_parts(); return (h.e1 + h.e2) * 0.5; }},
     {"sum",       [] { const double x = a(); return x + b(); }},
