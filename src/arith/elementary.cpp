@@ -105,12 +105,27 @@ DoubleDouble square_root(DoubleDouble x) {
   return quick_two_sum(hi, subtract(x, two_product(hi, hi)).hi / (2.0 * hi));
 }
 
-// c[0] + c[1] t + c[2] t^2 + ..., by Horner's rule.
+// x + y where no leading bits cancel (|y| at most about half |x|, as between the
+// terms of the series below): cheaper than add, and as accurate there.
+constexpr DoubleDouble add_without_cancellation(DoubleDouble x, DoubleDouble y) {
+  DoubleDouble s = two_sum(x.hi, y.hi);
+  s.lo += x.lo + y.lo;
+  return quick_two_sum(s.hi, s.lo);
+}
+
+// c[0] + c[1] t + c[2] t^2 + ... by Horner's rule. The terms from c[exact_terms]
+// on are below 2^-52 of the sum and are summed in plain double, the rest in
+// double-double.
 template <std::size_t N>
-DoubleDouble polynomial(const std::array<DoubleDouble, N>& c, DoubleDouble t) {
-  DoubleDouble sum = c[N - 1];
-  for (std::size_t i = N - 1; i-- > 0;) {
-    sum = add(multiply(sum, t), c[i]);
+DoubleDouble polynomial(const std::array<DoubleDouble, N>& c, std::size_t exact_terms,
+                        DoubleDouble t) {
+  double tail = c[N - 1].hi;
+  for (std::size_t i = N - 1; i-- > exact_terms;) {
+    tail = tail * t.hi + c[i].hi;
+  }
+  DoubleDouble sum = dd(tail);
+  for (std::size_t i = exact_terms; i-- > 0;) {
+    sum = add_without_cancellation(c[i], multiply(sum, t));
   }
   return sum;
 }
@@ -268,16 +283,19 @@ Reduced reduce(double x) {  // x >= 0, finite
 }
 
 // sin r = r (1 - r^2/3! + r^4/5! - ...) and cos r = 1 - r^2/2! + r^4/4! - ...;
-// at |r| = 0.8 the first term left out, r^32/32!, is below 2^-120.
+// at |r| = 0.8 the first terms left out, r^32/32! and r^33/33!, are below
+// 2^-120, and from r^16/17! and r^18/18! on the terms are below 2^-52.
 constexpr auto sine_coefficients = inverse_factorials<16>(1, 2);
 constexpr auto cosine_coefficients = inverse_factorials<16>(0, 2);
+constexpr std::size_t sine_exact_terms = 8;
+constexpr std::size_t cosine_exact_terms = 9;
 
 DoubleDouble sine_of_reduced(DoubleDouble r) {
-  return multiply(r, polynomial(sine_coefficients, negate(multiply(r, r))));
+  return multiply(r, polynomial(sine_coefficients, sine_exact_terms, negate(multiply(r, r))));
 }
 
 DoubleDouble cosine_of_reduced(DoubleDouble r) {
-  return polynomial(cosine_coefficients, negate(multiply(r, r)));
+  return polynomial(cosine_coefficients, cosine_exact_terms, negate(multiply(r, r)));
 }
 
 // Below these, sin x and tan x round to x and cos x to 1 (the next term is
@@ -329,7 +347,8 @@ double tangent(double x) {
 
 // ---------------------------------------------------------------------------
 // exp. x = k ln 2 + r with |r| <= ln 2 / 2, e^x = 2^k e^r, e^r by its Taylor
-// series; at |r| = 0.35 the first term left out, r^25/25!, is below 2^-120.
+// series; at |r| = 0.35 the first term left out, r^25/25!, is below 2^-120, and
+// from r^14/14! on the terms are below 2^-52.
 
 namespace {
 
@@ -349,6 +368,7 @@ constexpr int least_subnormal_exponent = -1074;
 constexpr int least_normal_exponent = -1022;
 
 constexpr auto exp_coefficients = inverse_factorials<25>(0, 1);
+constexpr std::size_t exp_exact_terms = 14;
 
 bool is_odd(double whole) {
   return whole - 2.0 * std::floor(whole * 0.5) != 0.0;
@@ -380,7 +400,7 @@ double exponential(double x) {
   const double t = x - k * exp_ln2_part1;  // exact
   DoubleDouble r = subtract(dd(t), two_product(k, exp_ln2_part2));
   r = add(r, dd(-k * exp_ln2_part3));
-  const DoubleDouble e_r = polynomial(exp_coefficients, r);  // in [0.7, 1.42]
+  const DoubleDouble e_r = polynomial(exp_coefficients, exp_exact_terms, r);  // in [0.7, 1.42]
   const int k_int = static_cast<int>(k);
   if (k_int > least_normal_exponent)
     return std::ldexp(round_to_double(e_r), k_int);  // exact, or an overflow to inf
@@ -392,7 +412,8 @@ double exponential(double x) {
 // ---------------------------------------------------------------------------
 // ln and log10. x = 2^e m with m in [sqrt(1/2), sqrt(2)), ln x = e ln 2 + ln m,
 // and ln m = 2 atanh s = 2 (s + s^3/3 + s^5/5 + ...) with s = (m - 1)/(m + 1),
-// |s| <= 0.1716; the first term left out, s^45/45, is below 2^-119.
+// |s| <= 0.1716; the first term left out, s^45/45, is below 2^-119, and from
+// s^20/21 on the terms are below 2^-52 of the sum.
 
 namespace {
 
@@ -405,6 +426,7 @@ constexpr double ln2_part3 = 0x1.7b57a079a1934p-111;
 constexpr DoubleDouble inverse_ln10{0x1.bcb7b1526e50ep-2, 0x1.95355baaafad3p-57};  // 1/ln 10
 
 constexpr auto atanh_coefficients = inverse_odd_numbers<22>();
+constexpr std::size_t atanh_exact_terms = 10;
 
 // ln x for a positive finite x.
 DoubleDouble log_of_positive(double x) {
@@ -416,7 +438,7 @@ DoubleDouble log_of_positive(double x) {
   }
   const DoubleDouble s = divide(dd(m - 1.0), two_sum(m, 1.0));  // m - 1 is exact
   const DoubleDouble log_m =
-      scale(multiply(s, polynomial(atanh_coefficients, multiply(s, s))), 2.0);
+      scale(multiply(s, polynomial(atanh_coefficients, atanh_exact_terms, multiply(s, s))), 2.0);
   const auto k = static_cast<double>(e);
   DoubleDouble k_ln2 = add(two_product(k, ln2_part1), two_product(k, ln2_part2));
   k_ln2 = add(k_ln2, dd(k * ln2_part3));
@@ -446,21 +468,37 @@ double common_log(double x) {
 }
 
 // ---------------------------------------------------------------------------
-// atan, asin, acos. atan t for 0 <= t <= 1 by three halvings, atan t =
-// 2 atan(t / (1 + sqrt(1 + t^2))), to t <= tan(pi/32) = 0.0985, then its Taylor
-// series t - t^3/3 + t^5/5 - ...; the first term left out, t^37/37, is below
-// 2^-128. asin and acos are atan of a ratio with sqrt(1 - x^2).
+// atan, asin, acos. atan t for 0 <= t <= 1 as atan c + atan u with c = j/8 the
+// nearest eighth and u = (t - c)/(1 + t c), |u| <= 1/16, by its Taylor series
+// u - u^3/3 + u^5/5 - ...; the first term left out, u^31/31, is below 2^-128,
+// and from u^14/15 on the terms are below 2^-52. asin and acos are atan of a
+// ratio with sqrt(1 - x^2).
 
 namespace {
 
-constexpr auto atan_coefficients = inverse_odd_numbers<18>();
-constexpr int atan_halvings = 3;
+// atan(j/8) for j = 0..8, each the nearest double-double (mpmath at 2000 bits).
+constexpr DoubleDouble arctan_of_eighths[] = {
+    {0x0.0p+0, 0x0.0p+0},
+    {0x1.fd5ba9aac2f6ep-4, -0x1.cd37686760c17p-59},
+    {0x1.f5b75f92c80ddp-3, 0x1.8ab6e3cf7afbdp-57},
+    {0x1.6f61941e4def1p-2, -0x1.c63aae6f6e918p-56},
+    {0x1.dac670561bb4fp-2, 0x1.a2b7f222f65e2p-56},
+    {0x1.1e00babdefeb4p-1, -0x1.928df287a668fp-58},
+    {0x1.4978fa3269ee1p-1, 0x1.2419a87f2a458p-56},
+    {0x1.700a7c5784634p-1, -0x1.8c34d25aadef6p-56},
+    {0x1.921fb54442d18p-1, 0x1.1a62633145c07p-55},
+};
+constexpr auto atan_coefficients = inverse_odd_numbers<15>();
+constexpr std::size_t atan_exact_terms = 7;
 
 DoubleDouble arctan_of_reduced(DoubleDouble t) {  // 0 <= t <= 1
-  for (int i = 0; i < atan_halvings; ++i) {
-    t = divide(t, add(dd(1.0), square_root(add(dd(1.0), multiply(t, t)))));
-  }
-  return scale(multiply(t, polynomial(atan_coefficients, negate(multiply(t, t)))), 8.0);
+  const double eighths = std::floor(t.hi * 8.0 + 0.5);
+  const double c = eighths / 8.0;
+  // t c is exact in double-double: c has at most four bits.
+  const DoubleDouble u = divide(subtract(t, dd(c)), add(dd(1.0), multiply(t, dd(c))));
+  const DoubleDouble atan_u =
+      multiply(u, polynomial(atan_coefficients, atan_exact_terms, negate(multiply(u, u))));
+  return add(arctan_of_eighths[static_cast<int>(eighths)], atan_u);
 }
 
 // atan(y / x) in [0, pi/2] for y, x >= 0, not both zero; the smaller is divided
