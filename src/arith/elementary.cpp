@@ -298,15 +298,15 @@ DoubleDouble cosine_of_reduced(DoubleDouble r) {
   return polynomial(cosine_coefficients, cosine_exact_terms, negate(multiply(r, r)));
 }
 
-// Below these, sin x and tan x round to x and cos x to 1 (the next term is
-// under a quarter of an ulp).
-constexpr double sine_identity_limit = 0x1p-26;
-constexpr double tangent_identity_limit = 0x1p-27;
+// Below these, sin x and asin x (next term x^3/6) round to x, and so do tan x
+// and atan x (x^3/3), and cos x (x^2/2) to 1: the next term is under half an ulp.
+constexpr double wide_identity_limit = 0x1p-26;
+constexpr double narrow_identity_limit = 0x1p-27;
 
 }  // namespace
 
 double sine(double x) {
-  if (std::fabs(x) < sine_identity_limit)
+  if (std::fabs(x) < wide_identity_limit)
     return x;  // keeps the sign of zero
   if (!std::isfinite(x))
     return x - x;  // NaN for an infinity, the NaN itself for a NaN
@@ -320,7 +320,7 @@ double sine(double x) {
 }
 
 double cosine(double x) {
-  if (std::fabs(x) < tangent_identity_limit)
+  if (std::fabs(x) < narrow_identity_limit)
     return 1.0;
   if (!std::isfinite(x))
     return x - x;
@@ -333,7 +333,7 @@ double cosine(double x) {
 }
 
 double tangent(double x) {
-  if (std::fabs(x) < tangent_identity_limit)
+  if (std::fabs(x) < narrow_identity_limit)
     return x;
   if (!std::isfinite(x))
     return x - x;
@@ -419,7 +419,7 @@ namespace {
 
 constexpr double sqrt_half = 0x1.6a09e667f3bcdp-1;  // sqrt(1/2), nearest double
 // ln 2 in three parts (mpmath): the nearest double, then the nearest doubles to
-// what remains; e ln 2 to about 2^-160 for |e| < 2^11.
+// what remains; e ln 2 to about 2^-150 for |e| < 2^11.
 constexpr double ln2_part1 = 0x1.62e42fefa39efp-1;
 constexpr double ln2_part2 = 0x1.abc9e3b39803fp-56;
 constexpr double ln2_part3 = 0x1.7b57a079a1934p-111;
@@ -517,13 +517,12 @@ DoubleDouble cosine_of_arcsine(double a) {
 // Above this, atan x = pi/2 - 1/x to far better than 2^-120 (the next term is
 // 1/(3x^3)), and 1/x in double-double would overflow Dekker's split.
 constexpr double arctan_reciprocal_limit = 0x1p60;
-constexpr double arcsine_identity_limit = 0x1p-26;
 
 }  // namespace
 
 double arc_tangent(double x) {
   const double a = std::fabs(x);
-  if (a < tangent_identity_limit || std::isnan(x))
+  if (a < narrow_identity_limit || std::isnan(x))
     return x;
   const DoubleDouble value =
       a > arctan_reciprocal_limit ? add(pi_over_2, dd(-1.0 / a)) : arctan_of_ratio(dd(a), dd(1.0));
@@ -533,7 +532,7 @@ double arc_tangent(double x) {
 
 double arc_sine(double x) {
   const double a = std::fabs(x);
-  if (a < arcsine_identity_limit || std::isnan(x))
+  if (a < wide_identity_limit || std::isnan(x))
     return x;
   if (a > 1.0)
     return not_a_number;
