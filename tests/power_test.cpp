@@ -32,6 +32,18 @@ TEST(PowerTest, WholeExponentsAreCorrectlyRounded) {
       {1.1, 3, 0x1.54bc6a7ef9db4p+0},
       {2.5, -300, 0x1.56e1fc2f8f359p-397},
       {123.456, 50, 0x1.501442382ea14p+347},
+      // The ends of the range: no intermediate value overflows or underflows.
+      {10.0, 300, 0x1.7e43c8800759cp+996},
+      {10.0, -300, 0x1.56e1fc2f8f359p-997},
+      {2.0, 1023, 0x1.0000000000000p+1023},
+      {0.5, -1023, 0x1.0000000000000p+1023},
+      {1.7976931348623157e+308, 1, 0x1.fffffffffffffp+1023},
+      {7.0, 365, std::numeric_limits<double>::infinity()},
+      {-7.0, 365, -std::numeric_limits<double>::infinity()},
+      {1.5, -1800, 0x0.0000000218862p-1022},  // subnormal, rounded once
+      {-3.0, -677, -0x0.0000000000002p-1022},
+      {3.0, -679, 0.0},
+      {0.5, 1075, 0.0},  // half the least subnormal: a tie, to even
   };
   for (const PowerCase& row : rows) {
     SCOPED_TRACE(testing::Message() << row.base << "^" << row.exponent);

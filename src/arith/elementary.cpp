@@ -5,6 +5,8 @@
 // extensions) keeps -ffp-contract off, so no a*b+c is fused behind our back.
 #include "arith/elementary.hpp"
 
+#include "arith/double_double.hpp"
+
 #include <array>
 #include <cmath>
 #include <cstddef>
@@ -14,85 +16,7 @@
 namespace hoshikaze {
 namespace {
 
-// ---------------------------------------------------------------------------
-// Double-double arithmetic: a value as the unevaluated sum hi + lo of two
-// doubles with |lo| <= ulp(hi) / 2. Every operation below has a relative error
-// of a few units in 2^-106.
-
-struct DoubleDouble {
-  double hi;
-  double lo;
-};
-
-constexpr DoubleDouble quick_two_sum(double a, double b) {  // needs |a| >= |b| or a == 0
-  const double s = a + b;
-  return {s, b - (s - a)};
-}
-
-constexpr DoubleDouble two_sum(double a, double b) {  // Knuth: exact for any a, b
-  const double s = a + b;
-  const double b_virtual = s - a;
-  const double a_virtual = s - b_virtual;
-  return {s, (a - a_virtual) + (b - b_virtual)};
-}
-
-// The exact product of two doubles as hi + lo (Dekker, with Veltkamp's split),
-// for magnitudes below 2^995, where the split cannot overflow.
-constexpr DoubleDouble two_product(double a, double b) {
-  constexpr double splitter = 134217729.0;  // 2^27 + 1
-  const double p = a * b;
-  const double ta = splitter * a;
-  const double a_hi = ta - (ta - a);
-  const double a_lo = a - a_hi;
-  const double tb = splitter * b;
-  const double b_hi = tb - (tb - b);
-  const double b_lo = b - b_hi;
-  return {p, ((a_hi * b_hi - p) + a_hi * b_lo + a_lo * b_hi) + a_lo * b_lo};
-}
-
-constexpr DoubleDouble dd(double x) {
-  return {x, 0.0};
-}
-
-constexpr DoubleDouble negate(DoubleDouble x) {
-  return {-x.hi, -x.lo};
-}
-
-// Exact for a power-of-two factor that keeps both parts normal.
-constexpr DoubleDouble scale(DoubleDouble x, double power_of_two) {
-  return {x.hi * power_of_two, x.lo * power_of_two};
-}
-
-// The accurate sum (both parts added by two_sum): the series below alternate in
-// sign, and the reductions cancel leading bits.
-constexpr DoubleDouble add(DoubleDouble x, DoubleDouble y) {
-  DoubleDouble s = two_sum(x.hi, y.hi);
-  const DoubleDouble t = two_sum(x.lo, y.lo);
-  s.lo += t.hi;
-  s = quick_two_sum(s.hi, s.lo);
-  s.lo += t.lo;
-  return quick_two_sum(s.hi, s.lo);
-}
-
-constexpr DoubleDouble subtract(DoubleDouble x, DoubleDouble y) {
-  return add(x, negate(y));
-}
-
-constexpr DoubleDouble multiply(DoubleDouble x, DoubleDouble y) {
-  DoubleDouble p = two_product(x.hi, y.hi);
-  p.lo += x.hi * y.lo + x.lo * y.hi;
-  return quick_two_sum(p.hi, p.lo);
-}
-
-// Long division: three quotient digits, each from the remainder left by the last.
-constexpr DoubleDouble divide(DoubleDouble x, DoubleDouble y) {
-  const double q1 = x.hi / y.hi;
-  DoubleDouble remainder = subtract(x, multiply(y, dd(q1)));
-  const double q2 = remainder.hi / y.hi;
-  remainder = subtract(remainder, multiply(y, dd(q2)));
-  const double q3 = remainder.hi / y.hi;
-  return add(quick_two_sum(q1, q2), dd(q3));
-}
+using namespace double_double;  // NOLINT(google-build-using-namespace)
 
 // For x >= 0. One Newton step from the hardware root gives the correctly
 // rounded root as hi; lo is then taken from hi alone, so that the result does

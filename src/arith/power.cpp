@@ -1,88 +1,88 @@
-// power: binary powering in double-double (a value as the unevaluated sum of
-// two doubles, about 106 bits), with Dekker's exact product so that no fused
-// multiply-add is needed. The compiler must not contract a*b+c: ISO C++ mode
-// (no GNU extensions) keeps -ffp-contract off.
+// power: binary powering in double-double, with the binary exponent kept apart
+// from a significand in [0.5, 1), so that no intermediate value can overflow or
+// underflow, whatever the size of the result.
 #include "arith/power.hpp"
 
 #include <cmath>
+#include <cstdint>
+
+#include "arith/double_double.hpp"
 
 namespace hoshikaze {
 namespace {
 
-struct DoubleDouble {
-  double hi;
-  double lo;
+using double_double::DoubleDouble;
+
+// A value as significand * 2^exponent, the significand's high part in [0.5, 1).
+struct Scaled {
+  DoubleDouble significand;
+  std::int64_t exponent;
 };
 
-DoubleDouble quick_two_sum(double a, double b) {  // needs |a| >= |b|
-  const double s = a + b;
-  return {s, b - (s - a)};
+// Exact: frexp and ldexp only move the binary point.
+Scaled normalized(DoubleDouble x, std::int64_t exponent) {
+  int shift = 0;
+  const double hi = std::frexp(x.hi, &shift);
+  return {{hi, std::ldexp(x.lo, -shift)}, exponent + shift};
 }
 
-// The exact product of two doubles as hi + lo (Dekker, with Veltkamp's split).
-DoubleDouble two_product(double a, double b) {
-  constexpr double splitter = 134217729.0;  // 2^27 + 1
-  const double p = a * b;
-  const double ta = splitter * a;
-  const double a_hi = ta - (ta - a);
-  const double a_lo = a - a_hi;
-  const double tb = splitter * b;
-  const double b_hi = tb - (tb - b);
-  const double b_lo = b - b_hi;
-  return {p, ((a_hi * b_hi - p) + a_hi * b_lo + a_lo * b_hi) + a_lo * b_lo};
+Scaled multiply(const Scaled& x, const Scaled& y) {
+  return normalized(double_double::multiply(x.significand, y.significand), x.exponent + y.exponent);
 }
 
-DoubleDouble multiply(DoubleDouble x, DoubleDouble y) {
-  DoubleDouble p = two_product(x.hi, y.hi);
-  p.lo += x.hi * y.lo + x.lo * y.hi;
-  return quick_two_sum(p.hi, p.lo);
-}
+constexpr double max_whole_exponent = 2147483648.0;  // 2^31: exponents stay far inside int64
 
-// 1 / x, refined once by Newton's step in double-double.
-DoubleDouble reciprocal(DoubleDouble x) {
-  const double q1 = 1.0 / x.hi;
-  const DoubleDouble product = multiply({q1, 0.0}, x);
-  const double remainder = ((1.0 - product.hi) - product.lo);
-  const double q2 = remainder / x.hi;
-  return quick_two_sum(q1, q2);
-}
-
-// Within these magnitudes every intermediate square and product, and Dekker's
-// split of it, stays clear of overflow and of the subnormal range.
-constexpr double safe_high = 0x1p+995;
-constexpr double safe_low = 0x1p-968;
-constexpr double max_whole_exponent = 2147483648.0;  // 2^31
-
-bool is_safe(double x) {
-  const double magnitude = std::fabs(x);
-  return magnitude < safe_high && magnitude > safe_low;
+// significand * 2^exponent rounded once to a double. From 2^1024 on it is
+// infinite; below 2^-1022 it is rounded at the last subnormal place, 2^-1074.
+double rounded(const Scaled& x) {
+  constexpr std::int64_t first_infinite = 1025;  // significand >= 0.5
+  constexpr std::int64_t first_normal = -1021;
+  constexpr std::int64_t all_zero = -1080;  // below half the least subnormal
+  if (x.exponent >= first_infinite)
+    return HUGE_VAL;
+  if (x.exponent >= first_normal) {
+    return std::ldexp(x.significand.hi + x.significand.lo, static_cast<int>(x.exponent));
+  }
+  if (x.exponent < all_zero)
+    return 0.0;
+  // Units of 2^-1074: below 2^52 of them, as a double-double exactly.
+  const int shift = static_cast<int>(x.exponent) + 1074;
+  const double hi = std::ldexp(x.significand.hi, shift);
+  const double lo = std::ldexp(x.significand.lo, shift);
+  double units = std::floor(hi);
+  double fraction = (hi - units) + lo;
+  if (fraction < 0) {
+    units -= 1;
+    fraction += 1;
+  }
+  if (fraction > 0.5 || (fraction == 0.5 && std::fmod(units, 2.0) != 0))
+    units += 1;  // ties to even
+  return std::ldexp(units, -1074);
 }
 
 }  // namespace
 
 double power(double a, double b) {
-  if (!(std::fabs(b) <= max_whole_exponent) || b != std::floor(b) || a == 0.0 || !is_safe(a)) {
+  if (!(std::fabs(b) <= max_whole_exponent) || b != std::floor(b) || a == 0.0 ||
+      !std::isfinite(a)) {
     return std::pow(a, b);
   }
-  auto count = static_cast<unsigned long>(std::fabs(b));
-  DoubleDouble result{1.0, 0.0};
-  DoubleDouble square{a, 0.0};
+  auto count = static_cast<std::uint64_t>(std::fabs(b));
+  const bool negative = a < 0 && (count & 1) != 0;
+  Scaled result{{1.0, 0.0}, 0};
+  Scaled square = normalized({std::fabs(a), 0.0}, 0);
   while (count != 0) {
-    if ((count & 1) != 0) {
+    if ((count & 1) != 0)
       result = multiply(result, square);
-      if (!is_safe(result.hi))
-        return std::pow(a, b);
-    }
     count >>= 1;
-    if (count != 0) {
+    if (count != 0)
       square = multiply(square, square);
-      if (!is_safe(square.hi))
-        return std::pow(a, b);
-    }
   }
-  if (b < 0)
-    result = reciprocal(result);
-  return result.hi + result.lo;
+  if (b < 0) {
+    result = normalized(double_double::divide({1.0, 0.0}, result.significand), -result.exponent);
+  }
+  const double magnitude = rounded(result);
+  return negative ? -magnitude : magnitude;
 }
 
 }  // namespace hoshikaze
