@@ -51,17 +51,32 @@ TEST(PowerTest, WholeExponentsAreCorrectlyRounded) {
   }
 }
 
-TEST(PowerTest, EverythingElseIsTheLibrarysPow) {
+TEST(PowerTest, FractionalExponentsAreCorrectlyRounded) {
   constexpr double inf = std::numeric_limits<double>::infinity();
   const PowerCase rows[] = {
-      {2.0, 0.5, std::pow(2.0, 0.5)},
-      {0.0, 0.0, 1.0},
-      {0.0, -1.0, inf},
-      {9.0, 999.0, inf},
-      {0.5, 1074, 0x1p-1074},
-      {-8.0, 1.0 / 3, std::pow(-8.0, 1.0 / 3)},
-      {inf, -1.0, 0.0},
-      {5.0, -0.0, 1.0},
+      // Cases where one platform's pow is a unit off in the last place.
+      {0x1.ed1b4e74f45e5p+395, 0x1.f4c59f2a2611p-2, 0x1.8c8e37cacb88cp+193},
+      {0x1.d21f4d876fd4ap+0, -0x1.0d82681fd0ac8p+7, 0x1.68ff9cd2d3da5p-117},
+      {0x1.fd5007191c00ap-714, -0x1.9eeca7b7e7ad2p-1, 0x1.c4354e41ffb4fp+577},
+      {0x1.669290756cc63p+15, 0x1.361c8c4a71fep+1, 0x1.6ed2c123c70e9p+37},
+      // Near the ends of the range.
+      {0x1.01b6b3e8a92e4p+865, -0x1.30ddafb6a31abp+0, 0x0.00eac217085efp-1022},
+      {0x1.6c159641690cdp+948, 0x1.15a16e8ade4e5p+0, inf},
+      {0x1.db01f8a120ce8p+922, 0x1.16e9a30dc69a5p+0, 0x1.6845ddd1ec14fp+1005},
+      {2.0, 0.5, 0x1.6a09e667f3bcdp+0},
+  };
+  for (const PowerCase& row : rows) {
+    SCOPED_TRACE(testing::Message() << row.base << "^" << row.exponent);
+    EXPECT_EQ(power(row.base, row.exponent), row.value);
+  }
+}
+
+TEST(PowerTest, SpecialValues) {
+  constexpr double inf = std::numeric_limits<double>::infinity();
+  const PowerCase rows[] = {
+
+      {0.0, 0.0, 1.0}, {0.0, -1.0, inf}, {9.0, 999.0, inf}, {0.5, 1074, 0x1p-1074},
+      {1.0, inf, 1.0}, {inf, -1.0, 0.0}, {5.0, -0.0, 1.0},
   };
   for (const PowerCase& row : rows) {
     SCOPED_TRACE(testing::Message() << row.base << "^" << row.exponent);
@@ -72,7 +87,8 @@ TEST(PowerTest, EverythingElseIsTheLibrarysPow) {
       EXPECT_EQ(value, row.value);
     }
   }
-  EXPECT_TRUE(std::isnan(power(-8.0, 0.5)));
+  EXPECT_TRUE(std::isnan(power(-8.0, 0.5)));         // no real power
+  EXPECT_FALSE(std::signbit(power(-8.0, 1.0 / 3)));  // the same NaN on every platform
   EXPECT_EQ(power(std::numeric_limits<double>::quiet_NaN(), 0.0), 1.0);
 }
 

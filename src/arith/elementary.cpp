@@ -311,18 +311,19 @@ double round_to_whole(DoubleDouble v) {
   return whole;
 }
 
-}  // namespace
-
-double exponential(double x) {
-  if (std::isnan(x))
-    return x;
-  if (x > exp_overflow_bound)
+// e^y for a double-double y: the reduction takes y's low part along, so that
+// a^b = e^(b ln a) keeps the accuracy of its exponent.
+double exponential_of(DoubleDouble y) {
+  if (std::isnan(y.hi))
+    return y.hi;
+  if (y.hi > exp_overflow_bound)
     return infinity;
-  if (x < exp_underflow_bound)
+  if (y.hi < exp_underflow_bound)
     return 0.0;
-  const double k = std::floor(x * inverse_ln2 + 0.5);
-  const double t = x - k * exp_ln2_part1;  // exact
+  const double k = std::floor(y.hi * inverse_ln2 + 0.5);
+  const double t = y.hi - k * exp_ln2_part1;  // exact
   DoubleDouble r = subtract(dd(t), two_product(k, exp_ln2_part2));
+  r = add(r, dd(y.lo));
   r = add(r, dd(-k * exp_ln2_part3));
   const DoubleDouble e_r = polynomial(exp_coefficients, exp_exact_terms, r);  // in [0.7, 1.42]
   const int k_int = static_cast<int>(k);
@@ -331,6 +332,12 @@ double exponential(double x) {
   // A subnormal result: round at the place of the least subnormal, once.
   const double units = std::ldexp(1.0, k_int - least_subnormal_exponent);
   return std::ldexp(round_to_whole(scale(e_r, units)), least_subnormal_exponent);
+}
+
+}  // namespace
+
+double exponential(double x) {
+  return exponential_of(dd(x));
 }
 
 // ---------------------------------------------------------------------------
@@ -389,6 +396,10 @@ double common_log(double x) {
   if (x < 0.0)
     return not_a_number;
   return round_to_double(multiply(log_of_positive(x), inverse_ln10));
+}
+
+double power_of_positive(double a, double b) {
+  return exponential_of(multiply(dd(b), log_of_positive(a)));
 }
 
 // ---------------------------------------------------------------------------

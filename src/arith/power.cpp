@@ -5,8 +5,10 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "arith/double_double.hpp"
+#include "arith/elementary.hpp"
 
 namespace hoshikaze {
 namespace {
@@ -63,9 +65,15 @@ double rounded(const Scaled& x) {
 }  // namespace
 
 double power(double a, double b) {
-  if (!(std::fabs(b) <= max_whole_exponent) || b != std::floor(b) || a == 0.0 ||
-      !std::isfinite(a)) {
-    return std::pow(a, b);
+  if (a == 0.0 || !std::isfinite(a) || !std::isfinite(b) || a == 1.0) {
+    return std::pow(a, b);  // the exact special values of C's pow
+  }
+  if (b != std::floor(b)) {
+    // A negative base has no real power of a fractional exponent.
+    return a > 0 ? power_of_positive(a, b) : std::numeric_limits<double>::quiet_NaN();
+  }
+  if (!(std::fabs(b) <= max_whole_exponent)) {
+    return power_of_positive(std::fabs(a), b) * (a < 0 && std::fmod(b, 2.0) != 0 ? -1.0 : 1.0);
   }
   auto count = static_cast<std::uint64_t>(std::fabs(b));
   const bool negative = a < 0 && (count & 1) != 0;
