@@ -101,11 +101,7 @@ bool evaluate_word(std::size_t length) {
       return false;
     std::fputs(retry_notice, stdout);  // after the read, once the next word is typed
   }
-  std::memcpy(echo_copy, expression, std::strlen(expression) + 1);
-  if (!reduce_parentheses())
-    return true;  // too long to reduce: refused with its message
-  const double value = evaluate_flat(expression);
-  std::printf("%s=%f\n", echo_copy, value);
+  evaluate_accepted_word();
   return true;
 }
 
@@ -119,6 +115,14 @@ int end_of_input() {
 }
 
 }  // namespace
+
+void evaluate_accepted_word() {
+  std::memcpy(echo_copy, expression, std::strlen(expression) + 1);
+  if (!reduce_parentheses())
+    return;  // too long to reduce: refused with its message
+  const double value = evaluate_flat(expression);
+  std::printf("%s=%f\n", echo_copy, value);
+}
 
 int run_prompt_loop() {
   std::fputs(banner, stdout);

@@ -9,4 +9,10 @@ namespace hoshikaze {
 // exit code, always 0. Keeps no state of its own between runs.
 int run_prompt_loop();
 
+// The evaluation step of a cycle, for a word that check_expression has just
+// accepted in `expression`: copies it for the echo, reduces it and writes the
+// result line "%s=%f\n", or only "式が長すぎます\n" when a splice would not
+// fit. Reads and rewrites `expression` and the work buffers.
+void evaluate_accepted_word();
+
 }  // namespace hoshikaze
