@@ -3,6 +3,8 @@
 # default), from the committed seed corpus. Fails on any finding: a crash, a
 # sanitizer report, a broken output property, a timeout or running out of memory.
 # Usage: .ci/fuzz.sh   (FUZZ_SECONDS=1800 .ci/fuzz.sh for a campaign)
+# A finding is kept in build/fuzz/run/artifacts/; build/fuzz/fuzz/word_fuzz FILE
+# (or dialogue_fuzz) replays it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${FUZZ_SECONDS:-60}
