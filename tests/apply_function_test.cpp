@@ -23,6 +23,11 @@ struct CallCase {
 
 class ApplyFunctionTest : public testing_support::BufferFixture {
  protected:
+  void SetUp() override {
+    BufferFixture::SetUp();
+    reset_loop_budget();
+  }
+
   void expect_call(const CallCase& row) {
     SCOPED_TRACE(std::string(row.name) + "(" + row.first + "," + row.second + ")");
     set_buffer(func_name, row.name);
@@ -179,6 +184,15 @@ TEST_F(ApplyFunctionTest, ValuesThatAreNotFiniteBecomeZeroWithAMessage) {
   };
   for (const CallCase& row : rows)
     expect_call(row);
+}
+
+TEST_F(ApplyFunctionTest, LoopsOfOneExpressionShareTheirSteps) {
+  const CallCase ten_million_steps = {"c", "10^7", "10^7", "0.500000000"};
+  expect_call(ten_million_steps);
+  expect_call({"c", "10^7", "10^7", "0", value_error});  // only 2^24 - 10^7 steps are left
+  expect_call({"c", "4", "2", "6"});
+  reset_loop_budget();  // a new expression
+  expect_call(ten_million_steps);
 }
 
 TEST_F(ApplyFunctionTest, CountingLoopsEndAtOnce) {

@@ -26,9 +26,20 @@ constexpr char unknown_function_message[] =
 constexpr double not_a_value = std::numeric_limits<double>::quiet_NaN();
 
 // The counting loops of "factorial", "p" and "c" step their counters down by
-// one; more steps than this (or a counter of 2^53 and more, which no longer
-// moves) make a value error at once, so that every call ends quickly.
+// one. All the loops of one expression together may take this many steps; a
+// loop that would need more than are left (a counter of 2^53 and more never
+// moves at all) is a value error at once, so that every expression ends quickly.
 constexpr double max_loop_steps = 16777216.0;  // 2^24
+double loop_steps_left = max_loop_steps;
+
+// Whether a loop of `needed` steps may run; NaN may not.
+bool may_loop(double needed) {
+  return needed <= loop_steps_left;
+}
+
+void count_loop_steps(double taken) {
+  loop_steps_left -= taken;
+}
 
 double a() {
   return evaluate_flat(arg1);
@@ -49,12 +60,13 @@ double factorial() {
   const double x = a();
   if (x < 2)
     return truth(x == 0 || x == 1);  // 1.5 and negatives give 0
-  if (!(x - 1 <= max_loop_steps))
+  if (!may_loop(x - 1))
     return not_a_value;
   double product = x;
-  for (double counter = x; counter >= 2 && std::isfinite(product); counter -= 1) {
+  double counter = x;
+  for (; counter >= 2 && std::isfinite(product); counter -= 1)
     product = times(counter - 1, product);
-  }
+  count_loop_steps(x - counter);
   return product;  // 2.5 gives 2.5 * 1.5: the factors run down to the first below 2
 }
 
@@ -63,14 +75,16 @@ double permutation() {
   const double r = b();
   if (n < r || n < 1 || r < 1)
     return 0.0;  // so p(5,0) is 0
-  if (!(r - 1 <= max_loop_steps))
+  if (!may_loop(r - 1))
     return not_a_value;
   double product = n;
   double factor = n - 1;
-  for (double counter = r; counter >= 2 && std::isfinite(product); counter -= 1) {
+  double counter = r;
+  for (; counter >= 2 && std::isfinite(product); counter -= 1) {
     product = times(product, factor);
     factor -= 1;
   }
+  count_loop_steps(r - counter);
   return product;
 }
 
@@ -81,7 +95,7 @@ double combination() {
   const double r = b();
   if (n < 1 || r < 1)
     return r == 1 ? n : truth(r == 0);
-  if (!(std::fmin(n - 1, r) <= max_loop_steps))
+  if (!may_loop(std::fmin(n - 1, r)))
     return not_a_value;
   double value = n;
   double counter = n;
@@ -93,6 +107,7 @@ double combination() {
     counter -= 1;
     divisor -= 1;
   }
+  count_loop_steps(r - divisor);
   return value * 0.5;
 }
 
@@ -179,6 +194,10 @@ constexpr FunctionRow function_table[] = {
 static_assert(std::size(function_table) == 33);
 
 }  // namespace
+
+void reset_loop_budget() {
+  loop_steps_left = max_loop_steps;
+}
 
 void apply_function() {
   result_text[0] = '\0';

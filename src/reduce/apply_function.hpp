@@ -11,4 +11,10 @@ namespace hoshikaze {
 // "定義されていない関数です。" (Shift_JIS), the name and a line end.
 void apply_function();
 
+// Gives the counting loops of "factorial", "p" and "c" their whole budget of
+// 2^24 steps again; the reduction calls it when an expression starts, so the
+// loops of one expression share it. A loop needing more than is left is a value
+// error at once.
+void reset_loop_budget();
+
 }  // namespace hoshikaze

@@ -94,6 +94,7 @@ bool splice_result(std::int32_t start, std::int32_t after) {
 
 bool reduce_parentheses() {
   clear_work_buffers();
+  reset_loop_budget();
   std::int32_t depth = 0;
   openers[0] = 0;
   std::int32_t pos = 0;

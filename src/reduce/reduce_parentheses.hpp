@@ -15,7 +15,8 @@ bool splice_result(std::int32_t start, std::int32_t after);
 
 // Reduces the groups and calls of `expression` in place. Empties `func_name`,
 // `arg1` to `arg4` and `result_text` when it starts, so no expression sees an
-// earlier one's texts. Stops early, leaving the rest as it stands, at a byte
+// earlier one's texts, and gives the function library's counting loops their
+// budget anew. Stops early, leaving the rest as it stands, at a byte
 // it cannot place (a "," outside an argument list). Returns false when a
 // splice would not fit the buffer: "式が長すぎます\n" has then been written and
 // the expression is to be given up; true otherwise.
