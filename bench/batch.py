@@ -1,0 +1,185 @@
+"""The batch benchmark: hoshikaze, `bc -l`, python3 and the I/O floor on the
+three workloads, alternating within each round. Reports the median time per
+word (start-up taken off), ratios against the peers and the floor, and peak
+memory. Called by bench/run, which builds the programs.
+"""
+
+import argparse
+import os
+import shutil
+import statistics
+import subprocess
+import sys
+import time
+
+import workloads
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+
+def write_inputs(directory, name, seed, scale):
+    """Writes the workload's three inputs; returns their paths and the word count."""
+    words = workloads.make(name, seed, scale)
+    paths = {kind: os.path.join(directory, name + "." + kind) for kind in ("words", "py", "bc")}
+    with open(paths["words"], "w") as out:
+        out.writelines(w.text + "\n" for w in words)
+    with open(paths["py"], "w") as out:
+        out.writelines(workloads.render(w, "py") + "\n" for w in words)
+    with open(paths["bc"], "w") as out:
+        out.write(workloads.BC_PRELUDE)
+        out.writelines(workloads.render(w, "bc") + "\n" for w in words)
+    return paths, len(words)
+
+
+def run(command, stdin_path, stdout=subprocess.DEVNULL, env=None):
+    """Runs `command` with its input from a file; returns the wall time in seconds."""
+    with open(stdin_path, "rb") as source:
+        start = time.perf_counter()
+        subprocess.run(command, stdin=source, stdout=stdout, check=True, env=env)
+        return time.perf_counter() - start
+
+
+def peak_kib(command, stdin_path, env=None):
+    """Maximum resident set size in KiB, as /usr/bin/time -v reports it."""
+    with open(stdin_path, "rb") as source:
+        done = subprocess.run(["/usr/bin/time", "-v"] + command, stdin=source,
+                              stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
+                              check=True, env=env, text=True)
+    for line in done.stderr.splitlines():
+        if "Maximum resident set size" in line:
+            return int(line.split(":")[1])
+    raise RuntimeError("no peak memory from /usr/bin/time")
+
+
+def result_values(output, after_prompt):
+    """The number after the last "=" of each result line. hoshikaze's result
+    lines follow its prompt, which ends in ":"; the banner's do not."""
+    return [line.rsplit("=", 1)[1] for line in output.splitlines()
+            if "=" in line and (":" in line or not after_prompt)]
+
+
+def agreement(reference, other, tolerance):
+    """How many values agree within `tolerance`, relative above 1, absolute below."""
+    same = 0
+    for a, b in zip(reference, other):
+        try:
+            x, y = float(a), float(b)
+        except ValueError:
+            continue
+        if abs(x - y) <= tolerance * max(1.0, abs(x)):
+            same += 1
+    return same
+
+
+def check_outputs(tools, inputs, count, log):
+    """One untimed run of each tool: every word gives one result line, and the
+    peers' values agree with hoshikaze's."""
+    got = {}
+    for tool, (command, kind, env) in tools.items():
+        with open(inputs[kind], "rb") as source:
+            out = subprocess.run(command, stdin=source, stdout=subprocess.PIPE,
+                                 check=True, env=env).stdout.decode("latin-1")
+        if tool == "bc":
+            got[tool] = [line.strip() for line in out.splitlines() if line.strip()]
+        else:
+            got[tool] = result_values(out, tool == "hoshikaze")
+        if tool == "hoshikaze" and "calc_" in out:
+            raise RuntimeError("hoshikaze wrote an error message on a workload")
+    if len(got["hoshikaze"]) != count:
+        raise RuntimeError("hoshikaze did not give one clean result line per word")
+    for tool in tools:
+        if tool not in ("hoshikaze", "floor"):
+            close = agreement(got["hoshikaze"], got[tool], 1e-6)
+            near = agreement(got["hoshikaze"], got[tool], 1e-3)
+            log(f"  {tool}: of {count} values, {close} agree with hoshikaze's within 1e-6,"
+                f" {near} within 1e-3")
+
+
+def fmt_time(seconds):
+    micro = seconds * 1e6
+    return f"{micro:.3f} µs" if micro < 10 else f"{micro:.1f} µs"
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--hoshikaze", required=True)
+    parser.add_argument("--floor", required=True)
+    parser.add_argument("--work", required=True, help="directory for the generated inputs")
+    parser.add_argument("--runs", type=int, default=7, help="timed runs per tool and workload")
+    parser.add_argument("--seed", type=int, default=2009)
+    parser.add_argument("--scale", type=float, default=1.0, help="fraction of the word counts")
+    parser.add_argument("--workloads", default="flat,mixed,long")
+    args = parser.parse_args()
+
+    def log(text):
+        print(text, file=sys.stderr, flush=True)
+
+    os.makedirs(args.work, exist_ok=True)
+    bc_env = dict(os.environ, BC_LINE_LENGTH="0")
+    tools = {"hoshikaze": ([args.hoshikaze], "words", None)}
+    if shutil.which("bc"):
+        tools["bc"] = (["bc", "-l", "-q"], "bc", bc_env)
+    else:
+        log("bc not found: left out")
+    tools["python3"] = ([sys.executable, os.path.join(HERE, "peer.py")], "py", None)
+    tools["floor"] = ([args.floor], "words", None)
+
+    # Start-up: the same programs given (next to) nothing to do.
+    empty = os.path.join(args.work, "empty")
+    with open(empty, "w"):
+        pass
+    esc = os.path.join(args.work, "esc")
+    with open(esc, "w") as out:
+        out.write("esc\n")
+    prelude = os.path.join(args.work, "prelude.bc")
+    with open(prelude, "w") as out:
+        out.write(workloads.BC_PRELUDE)
+    startup_input = {"hoshikaze": esc, "bc": prelude, "python3": empty, "floor": empty}
+
+    rows = []
+    startup = {tool: [] for tool in tools}
+    for name in args.workloads.split(","):
+        log(f"{name}: generating (seed {args.seed})")
+        inputs, count = write_inputs(args.work, name, args.seed, args.scale)
+        check_outputs(tools, inputs, count, log)
+        times = {tool: [] for tool in tools}
+        order = list(tools)
+        for round_index in range(args.runs):
+            log(f"{name}: round {round_index + 1}/{args.runs}")
+            for tool in order:
+                command, kind, env = tools[tool]
+                times[tool].append(run(command, inputs[kind], env=env))
+                for _ in range(3):
+                    startup[tool].append(run(command, startup_input[tool], env=env))
+            order = order[1:] + order[:1]  # alternate who goes first
+        memory = {tool: peak_kib(tools[tool][0], inputs[tools[tool][1]], tools[tool][2])
+                  for tool in tools}
+        rows.append((name, count, {t: statistics.median(v) for t, v in times.items()}, memory))
+
+    start = {tool: statistics.median(v) for tool, v in startup.items()}
+    print(f"Median of {args.runs} runs, start-up taken off; seed {args.seed}, "
+          f"scale {args.scale}.\n")
+    peers = [t for t in tools if t != "hoshikaze"]
+    print("| workload | words | " + " | ".join(f"{t} per word" for t in tools) + " | "
+          + " | ".join(f"hoshikaze / {t}" for t in peers) + " | "
+          + " | ".join(f"{t} peak" for t in tools) + " |")
+    print("|---" * (2 + len(tools) * 2 + len(peers)) + "|")
+    for name, count, median, memory in rows:
+        per_word = {t: max(median[t] - start[t], 0.0) / count for t in tools}
+        cells = [name, str(count)]
+        cells += [fmt_time(per_word[t]) for t in tools]
+        cells += [f"{per_word['hoshikaze'] / per_word[t]:.2f}×" if per_word[t] > 0 else "-"
+                  for t in peers]
+        cells += [f"{memory[t] / 1024:.1f} MiB" for t in tools]
+        print("| " + " | ".join(cells) + " |")
+    print()
+    print("| start-up | " + " | ".join(tools) + " |")
+    print("|---" * (1 + len(tools)) + "|")
+    print("| median of " + str(len(startup['floor'])) + " runs | "
+          + " | ".join(f"{start[t] * 1e3:.2f} ms" for t in tools) + " |")
+    print(f"\nhoshikaze start-up plus \"esc\" / floor start-up: "
+          f"{start['hoshikaze'] / start['floor']:.2f}×")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,106 @@
+"""Byte-for-byte comparison of two hoshikaze binaries, for changes that must not
+change any output (speed work): both read the three workloads and a seeded
+corpus of hostile words (every function, refusals, messages, values that are
+not finite, negative zero, ties of the result line's rounding, words past the
+buffer), and their standard output must be identical.
+
+Usage: python3 bench/compare.py OLD_BINARY NEW_BINARY [--words N] [--seed S]
+"""
+
+import argparse
+import os
+import subprocess
+import sys
+import tempfile
+
+import workloads
+
+FUNCTION_NAMES = ["nofunc", "sin", "cos", "tan", "ln", "log10", "log", "exp", "pow", "sqrt",
+                  "factorial", "p", "c", "rtod", "abs", "roff", "ceil", "loor", "not", "and",
+                  "or", "nand", "nor", "xor", "asin", "acos", "atan", "cosec", "sec", "cot",
+                  "sinh", "cosh", "sum", "floor", "pi", "x", "_", "s1n"]
+
+# Values at the edges of the result line's "%f": ties (k / 128), negative zero,
+# subnormals, infinities, NaN, magnitudes around 2^31, 2^53, 2^64 and 1e19.
+EDGE_WORDS = ["-0", "0", "1/128", "3/128", "0-1/128", "5/2^20", "0.0000005", "0.0000015",
+              "2^31", "2^31-1", "0-2^31", "2^53+1", "2^64", "10^19", "10^22", "2^1023*1.5",
+              "10^308*10", "0-10^308*10", "(0-1)^0.5", "0.5^1074", "0.5^1075", "0.5^1022",
+              "factorial(170)", "factorial(171)", "p(20,20)", "2^44", "2^44-1/2^8",
+              "17592186044415.5", "0.9999995", "0.99999949", "999999.9999995", "1e5", ""]
+
+
+def hostile_word(rng):
+    """A word of random pieces of the language and of what lies around it."""
+    pieces = []
+    for _ in range(1 + rng.below(12)):
+        kind = rng.below(14)
+        if kind < 3:
+            digits = "".join(str(rng.below(10)) for _ in range(1 + rng.below(12)))
+            if rng.chance(0.5):
+                cut = rng.below(len(digits) + 1)
+                digits = digits[:cut] + "." + digits[cut:]
+            pieces.append(digits)
+        elif kind < 6:
+            pieces.append(rng.pick("+-*/^"))
+        elif kind < 8:
+            pieces.append(rng.pick(FUNCTION_NAMES) + "(")
+        elif kind < 10:
+            pieces.append(rng.pick(["(", ")", ")", ","]))
+        elif kind == 10:
+            pieces.append(rng.pick(EDGE_WORDS))
+        elif kind == 11:
+            pieces.append(rng.pick(["esc", "var", "zenpui", "fpzwhggzrhblkpfrdvmwcodcdu"]))
+        elif kind == 12:
+            pieces.append(rng.pick([".", "..", "A", "=", "\x81\x40", "\x91\x53", "%"]))
+        else:
+            pieces.append(workloads.flat_word(rng).text)
+    word = "".join(pieces)
+    if rng.chance(0.002):
+        word = (word or "1") * (1 + 1100 // max(1, len(word)))  # near and past 999
+    return word or "1"
+
+
+def corpus(seed, count):
+    rng = workloads.Rng(seed)
+    # "esc" and "zenpui" would end the run early; once, after "var", they are
+    # read as expressions.
+    words = ["var", "esc", "var", "zenpui"] + EDGE_WORDS[:-1]
+    words += [w for w in (hostile_word(rng) for _ in range(count)) if w not in ("esc", "zenpui")]
+    return "\n".join(words).encode("latin-1") + b"\n"
+
+
+def output(binary, data):
+    return subprocess.run([binary], input=data, stdout=subprocess.PIPE, check=True).stdout
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("old")
+    parser.add_argument("new")
+    parser.add_argument("--words", type=int, default=200_000, help="hostile words")
+    parser.add_argument("--seed", type=int, default=7)
+    parser.add_argument("--scale", type=float, default=0.2, help="of the workloads")
+    args = parser.parse_args()
+
+    inputs = {"hostile": corpus(args.seed, args.words)}
+    for name in workloads.WORKLOADS:
+        words = workloads.make(name, args.seed, args.scale)
+        inputs[name] = "".join(w.text + "\n" for w in words).encode()
+    failed = False
+    for name, data in inputs.items():
+        old, new = output(args.old, data), output(args.new, data)
+        if old == new:
+            print(f"{name}: {len(data):,} bytes in, {len(old):,} bytes out, identical")
+            continue
+        failed = True
+        at = next((i for i, (a, b) in enumerate(zip(old, new)) if a != b), min(len(old), len(new)))
+        print(f"{name}: outputs differ at byte {at}:\n  old {old[max(0, at - 80):at + 40]!r}\n"
+              f"  new {new[max(0, at - 80):at + 40]!r}")
+        with tempfile.NamedTemporaryFile(delete=False, suffix=".in") as keep:
+            keep.write(data)
+        print(f"  input kept in {keep.name}")
+    sys.exit(1 if failed else 0)
+
+
+if __name__ == "__main__":
+    main()

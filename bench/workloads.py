@@ -1,0 +1,324 @@
+"""The three batch workloads, made from a seed at run time.
+
+Each word is built as a small tree whose value is known while it grows, so no
+word divides by (nearly) zero, leaves a function's domain or grows past 1e6, and
+each is written three ways: as hoshikaze reads it, and translated for python3
+(math module) and for `bc -l`, keeping hoshikaze's operator ranks.
+"""
+
+import math
+
+MASK64 = (1 << 64) - 1
+
+
+class Rng:
+    """splitmix64: the same words from the same seed on every Python version."""
+
+    def __init__(self, seed):
+        self.state = seed & MASK64
+
+    def next64(self):
+        self.state = (self.state + 0x9E3779B97F4A7C15) & MASK64
+        z = self.state
+        z = ((z ^ (z >> 30)) * 0xBF58476D1CE4E5B9) & MASK64
+        z = ((z ^ (z >> 27)) * 0x94D049BB133111EB) & MASK64
+        return z ^ (z >> 31)
+
+    def below(self, n):
+        return self.next64() % n
+
+    def chance(self, p):
+        return self.next64() < p * (1 << 64)
+
+    def pick(self, items):
+        return items[self.below(len(items))]
+
+
+LIMIT = 1e6        # no intermediate value grows past this
+MIN_DIVISOR = 0.1  # keeps the ten-digit number texts from being amplified much
+MIN_SPLICED = 1e-3  # a group's or call's value keeps most of its digits as number text
+
+
+class Invalid(Exception):
+    pass
+
+
+def checked(value):
+    if isinstance(value, complex) or not math.isfinite(value) or abs(value) > LIMIT:
+        raise Invalid
+    return value
+
+
+def spliced(value):
+    if abs(value) < MIN_SPLICED:
+        raise Invalid
+    return value
+
+
+# The longest number text of a spliced value within LIMIT: "-", ten digits, ".".
+SPLICED_LENGTH = 12
+
+
+def peak_of_run(parts, fixed):
+    """The longest a run of operands gets while hoshikaze reduces them left to
+    right, each group or call replaced by its number text in turn."""
+    peak = 0
+    done = 0
+    rest = sum(len(p.text) for p in parts)
+    for p in parts:
+        rest -= len(p.text)
+        peak = max(peak, done + p.peak + rest)
+        done += len(p.text) if isinstance(p, Num) else SPLICED_LENGTH
+    return max(peak, done) + fixed
+
+
+# A word is a tree of these; each node knows its hoshikaze text, its value and
+# `peak`, the longest its text gets during the reduction (at most 999 fit).
+class Num:
+    def __init__(self, text):
+        self.text = text
+        self.value = float(text)
+        self.peak = len(text)
+
+
+class Group:
+    def __init__(self, flat):
+        self.flat = flat
+        self.text = "(" + flat.text + ")"
+        self.value = spliced(flat.value)
+        self.peak = max(flat.peak + 2, SPLICED_LENGTH)
+
+
+# name: (argument count, python name, bc name, value)
+FUNCTIONS = {
+    "sin": (1, "sin", "s", math.sin),
+    "cos": (1, "cos", "c", math.cos),
+    "tan": (1, "tan", "t", math.tan),
+    "atan": (1, "atan", "a", math.atan),
+    "sqrt": (1, "sqrt", "sqrt", math.sqrt),
+    "ln": (1, "log", "l", math.log),
+    "log10": (1, "log10", "lg", math.log10),
+    "exp": (1, "exp", "e", math.exp),
+    "abs": (1, "abs", "abs", abs),
+    "p": (2, "perm", "p", math.perm),
+}
+
+# Definitions that `bc -l` lacks, sent once before the words.
+BC_PRELUDE = """define t(x) { return s(x) / c(x); }
+define lg(x) { return l(x) / l(10); }
+define abs(x) { if (x < 0) return (-x); return (x); }
+define p(n, r) { auto i, v; v = 1; for (i = 0; i < r; i++) v *= n - i; return (v); }
+"""
+
+
+class Call:
+    def __init__(self, name, args):
+        self.name = name
+        self.args = args
+        self.text = name + "(" + ",".join(a.text for a in args) + ")"
+        try:
+            value = FUNCTIONS[name][3](*(a.value for a in args))
+        except (ValueError, OverflowError, TypeError):
+            raise Invalid
+        self.value = spliced(checked(float(value)))
+        operands = [operand for a in args for _, operand in a.items]
+        self.peak = max(peak_of_run(operands, len(self.text) - sum(len(o.text) for o in operands)),
+                        SPLICED_LENGTH)
+
+
+def split_ranks(items):
+    """Splits the (operator, operand) items of a flat text by hoshikaze's ranks:
+    a sum of signed quotients, each a chain of products of powers. "^" binds
+    tightest, then "*", then "/" (so 8/2*2 is 8/(2*2)), then "+" and "-"."""
+    sums = []  # [sign, [product, ...]], each product [[base, exponent or None], ...]
+    for op, operand in items:
+        if op in (None, "+", "-"):
+            sums.append([op or "+", [[[operand, None]]]])
+        elif op == "/":
+            sums[-1][1].append([[operand, None]])
+        elif op == "*":
+            sums[-1][1][-1].append([operand, None])
+        else:  # "^", only ever with a whole exponent after a base
+            sums[-1][1][-1][-1][1] = operand
+    return sums
+
+
+class Flat:
+    """Numbers, groups and calls joined by operators; the first has none."""
+
+    def __init__(self, items):
+        if any(a[0] == b[0] == "^" for a, b in zip(items, items[1:])):
+            raise Invalid  # one power a base: "^" chains would need their own ranks
+        self.items = items
+        self.text = "".join((op or "") + operand.text for op, operand in items)
+        self.peak = peak_of_run([operand for _, operand in items], len(items) - 1)
+        total = 0.0
+        for sign, quotient in split_ranks(items):
+            value = None
+            for product in quotient:
+                factor = 1.0
+                for base, exponent in product:
+                    if exponent is None:
+                        factor *= base.value
+                    else:
+                        # A negative value spliced before "^" would take the
+                        # power's sign rule, not the mathematical one.
+                        if base.value < 0:
+                            raise Invalid
+                        factor *= checked(base.value ** exponent.value)
+                    checked(factor)
+                if value is None:
+                    value = factor
+                else:
+                    if abs(factor) < MIN_DIVISOR:
+                        raise Invalid
+                    value = checked(value / factor)
+            total = checked(total + value if sign == "+" else total - value)
+        self.value = total
+
+
+def render(node, lang):
+    """The node in python3's or bc's syntax ("py" or "bc"), same ranks as hoshikaze."""
+    if isinstance(node, Num):
+        return node.text
+    if isinstance(node, Group):
+        return "(" + render(node.flat, lang) + ")"
+    if isinstance(node, Call):
+        _, py_name, bc_name, _ = FUNCTIONS[node.name]
+        name = py_name if lang == "py" else bc_name
+        return name + "(" + ",".join(render(a, lang) for a in node.args) + ")"
+    power = "**" if lang == "py" else "^"
+    out = []
+    for i, (sign, quotient) in enumerate(split_ranks(node.items)):
+        if i > 0:
+            out.append(sign)
+        for j, product in enumerate(quotient):
+            factors = []
+            for base, exponent in product:
+                text = render(base, lang)
+                if exponent is not None:
+                    text += power + render(exponent, lang)
+                factors.append(text)
+            text = "*".join(factors)
+            if j > 0:
+                out.append("/")
+                if len(factors) > 1:
+                    text = "(" + text + ")"
+            out.append(text)
+    return "".join(out)
+
+
+# --- making words -------------------------------------------------------------
+
+
+def number(rng):
+    whole = str(1 + rng.below(9)) if rng.chance(0.8) else str(10 + rng.below(90))
+    digits = rng.below(4)
+    if digits == 0:
+        return Num(whole)
+    return Num(whole + "." + "".join(str(rng.below(10)) for _ in range(digits)))
+
+
+def attempt(make, fallback, tries=30):
+    for _ in range(tries):
+        try:
+            return make()
+        except Invalid:
+            pass
+    return fallback()
+
+
+def flat_items(rng, count, operand):
+    items = [(None, operand())]
+    for _ in range(count - 1):
+        if rng.chance(0.1):
+            items.append(("^", Num(rng.pick(["2", "3"]))))
+        else:
+            items.append((rng.pick(["+", "-", "*", "/"]), operand()))
+    return items
+
+
+def flat_word(rng):
+    return attempt(lambda: Flat(flat_items(rng, 3 + rng.below(4), lambda: number(rng))),
+                   lambda: Flat([(None, number(rng))]))
+
+
+def nested(rng, depth):
+    """An operand that holds up to `depth` levels of groups and calls."""
+    if depth == 0 or rng.chance(0.3):
+        return number(rng)
+
+    def inner():
+        return Flat(flat_items(rng, 1 + rng.below(3), lambda: nested(rng, depth - 1)))
+
+    def make():
+        kind = rng.below(10)
+        if kind < 3:
+            return Group(inner())
+        if kind == 3:
+            return Call("p", [Num(str(5 + rng.below(5))), Num(str(1 + rng.below(4)))])
+        name = rng.pick(["sin", "cos", "tan", "atan", "sqrt", "ln", "log10", "exp", "abs"])
+        return Call(name, [inner()])
+
+    return attempt(make, lambda: number(rng))
+
+
+def mixed_word(rng):
+    depth = 1 + rng.below(3)
+
+    def make():
+        word = Flat(flat_items(rng, 1 + rng.below(3), lambda: nested(rng, depth)))
+        if "(" not in word.text:
+            raise Invalid
+        return word
+
+    return attempt(make, lambda: Flat([(None, nested(rng, 1))]), tries=100)
+
+
+def long_word(rng):
+    """900 to 999 characters: a text grown by wrapping it in a group or a call
+    between new terms and by extending it with terms, so that it nests deeply
+    and still fits the buffer at every step of its reduction."""
+    target = 900 + rng.below(100)
+    word = Flat([(None, number(rng))])
+    while len(word.text) < target:
+        def step():
+            if rng.chance(0.45):  # one level deeper
+                if rng.chance(0.5):
+                    wrapped = Group(word)
+                else:
+                    wrapped = Call(rng.pick(["sin", "cos", "atan", "abs", "sqrt", "exp"]), [word])
+                items = flat_items(rng, 1 + rng.below(3), lambda: nested(rng, 1))
+                at = rng.below(len(items))
+                op = items[at][0] if at > 0 else None
+                if op == "^":
+                    op = "*"
+                items[at] = (op, wrapped)
+                if at == 0 and len(items) > 1 and items[1][0] == "^":
+                    items[1] = ("+", items[1][1])
+                return Flat(items)
+            extra = flat_items(rng, 2, lambda: nested(rng, 2))[1:]
+            return Flat(word.items + extra)
+
+        grown = attempt(step, lambda: None, tries=10)
+        if grown is None or grown.peak > 999:
+            grown = attempt(lambda: Flat(word.items + [(rng.pick(["+", "-"]), number(rng))]),
+                            lambda: None)
+            if grown is None or grown.peak > 999:
+                return long_word(rng)  # rare: start again
+        word = grown
+    return word
+
+
+WORKLOADS = {
+    "flat": (100_000, flat_word),
+    "mixed": (100_000, mixed_word),
+    "long": (1_000, long_word),
+}
+
+
+def make(name, seed, scale=1.0):
+    """The words of one workload: a list of Flat trees."""
+    count, maker = WORKLOADS[name]
+    rng = Rng(seed * 1000003 + sorted(WORKLOADS).index(name))
+    return [maker(rng) for _ in range(max(1, int(count * scale)))]
