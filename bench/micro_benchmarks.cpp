@@ -1,0 +1,161 @@
+// Microbenchmarks of the arithmetic core and the reduction, each on typical
+// texts and on the costliest 999-character texts we could construct: the most
+// terms, the deepest nesting, the most splices and rescans. None of the texts
+// makes the calculator write a message, so the benchmark output stays clean.
+#include <benchmark/benchmark.h>
+
+#include <cfloat>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "arith/evaluate_flat.hpp"
+#include "arith/number_text.hpp"
+#include "buffers.hpp"
+#include "check/check_expression.hpp"
+#include "reduce/reduce_parentheses.hpp"
+
+namespace {
+
+using hoshikaze::max_text_length;
+
+// `unit` repeated as often as it fits in `length` characters, after `prefix`.
+std::string repeated(std::string_view prefix, std::string_view unit, std::size_t length) {
+  std::string text(prefix);
+  while (text.size() + unit.size() <= length)
+    text += unit;
+  return text;
+}
+
+// `depth` openings around `core`, closed again: the deepest nesting that fits.
+std::string nested(std::string_view open, std::string_view core, std::string_view close) {
+  const std::size_t depth = (max_text_length - core.size()) / (open.size() + close.size());
+  std::string text;
+  for (std::size_t i = 0; i < depth; ++i)
+    text += open;
+  text += core;
+  for (std::size_t i = 0; i < depth; ++i)
+    text += close;
+  return text;
+}
+
+// Every term a different operator, so that each pass of every sweep has work.
+std::string most_terms() {
+  std::string text = "2";
+  constexpr std::string_view operators = "+*-/^";
+  for (std::size_t i = 0; text.size() + 2 <= max_text_length; ++i) {
+    text += operators[i % operators.size()];
+    text += static_cast<char>('1' + i % 9);
+  }
+  return text;
+}
+
+struct Case {
+  std::string name;
+  std::string text;
+};
+
+void register_text_cases(const char* family, void (*run)(benchmark::State&, const std::string&),
+                         const std::vector<Case>& cases) {
+  for (const Case& c : cases) {
+    const std::string label =
+        std::string(family) + "/" + c.name + "/" + std::to_string(c.text.size());
+    benchmark::RegisterBenchmark(label.c_str(), run, c.text);
+  }
+}
+
+void run_parse_number(benchmark::State& state, const std::string& text) {
+  for (auto _ : state)
+    benchmark::DoNotOptimize(hoshikaze::parse_number(text));
+}
+
+void run_evaluate_flat(benchmark::State& state, const std::string& text) {
+  for (auto _ : state)
+    benchmark::DoNotOptimize(hoshikaze::evaluate_flat(text));
+}
+
+// The reduction rewrites `expression`, so each iteration starts from a fresh copy.
+void run_reduce_parentheses(benchmark::State& state, const std::string& text) {
+  for (auto _ : state) {
+    std::memcpy(hoshikaze::expression, text.c_str(), text.size() + 1);
+    benchmark::DoNotOptimize(hoshikaze::reduce_parentheses());
+    benchmark::ClobberMemory();
+  }
+}
+
+// What one accepted word costs between reading it and writing its result line.
+void run_whole_word(benchmark::State& state, const std::string& text) {
+  for (auto _ : state) {
+    std::memcpy(hoshikaze::expression, text.c_str(), text.size() + 1);
+    benchmark::DoNotOptimize(hoshikaze::check_expression(hoshikaze::expression, text.size()));
+    benchmark::DoNotOptimize(hoshikaze::reduce_parentheses());
+    benchmark::DoNotOptimize(hoshikaze::evaluate_flat(hoshikaze::expression));
+  }
+}
+
+void run_format_number(benchmark::State& state, double value) {
+  for (auto _ : state)
+    benchmark::DoNotOptimize(hoshikaze::format_number(value));
+}
+
+const std::vector<Case>& worst_words() {
+  static const std::vector<Case> cases = {
+      {"deepest_groups", nested("(", "1", ")")},
+      // Values that stay one character long: a longer value text would not fit.
+      {"deepest_calls", nested("abs(", "1", ")")},
+      {"deepest_two_argument_calls", nested("sum(1,", "1", ")")},
+      // Each reduction at the top resumes at the start and reads everything before it again.
+      {"groups_rescanned", repeated("(1)", "+(1)", max_text_length)},
+      {"calls_rescanned", repeated("abs(1)", "+abs(1)", max_text_length)},
+      {"digits_rejoined", repeated("", "(1)", max_text_length)},
+      {"group_of_most_terms", "(" + most_terms().substr(0, max_text_length - 2) + ")"},
+  };
+  return cases;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  register_text_cases("parse_number", run_parse_number,
+                      {{"integer", "15120"},
+                       {"fraction", "1.5"},
+                       {"number_text", "-0.250000000"},
+                       {"worst_integer_digits", std::string(max_text_length, '7')},
+                       {"worst_fraction_digits", "0." + std::string(max_text_length - 2, '3')}});
+
+  for (const auto& [name, value] :
+       std::vector<std::pair<const char*, double>>{{"whole", 15120.0},
+                                                   {"fraction", 1.0 / 3.0},
+                                                   {"ten_digits", -2147483647.75},
+                                                   {"worst_largest_double", DBL_MAX}}) {
+    benchmark::RegisterBenchmark((std::string("format_number/") + name).c_str(), run_format_number,
+                                 value);
+  }
+
+  register_text_cases("evaluate_flat", run_evaluate_flat,
+                      {{"short", "1.5+2*3-4/5"},
+                       {"number_texts", "0.841470984-0.692895821+4^0.522878745"},
+                       {"worst_most_terms", most_terms()},
+                       {"worst_longest_numbers", repeated("1.5", "+12345678.5", max_text_length)}});
+
+  std::vector<Case> reductions = {
+      {"banner_first", "(sin(1.23)-cos(2.34)+4)^(abs(log10(0.3)))"},
+      {"banner_second", "p(9,5)"},
+  };
+  for (const Case& c : worst_words())
+    reductions.push_back({"worst_" + c.name, c.text});
+  register_text_cases("reduce_parentheses", run_reduce_parentheses, reductions);
+  std::vector<Case> words = worst_words();
+  // The longest counting loop a call may run, 2^24 - 1 steps of "c", far beyond
+  // any of the texts above; a word can hold 47 such calls.
+  words.push_back({"longest_counting_loop", "c(16777216,16777216)"});
+  register_text_cases("whole_word", run_whole_word, words);
+
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
