@@ -5,7 +5,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-rm -rf build/bench
 cmake --preset bench >/dev/null
 cmake --build --preset bench
 build/bench/bench/hoshikaze_micro_benchmarks --benchmark_min_time=0.01

@@ -71,9 +71,16 @@ def agreement(reference, other, tolerance):
     return same
 
 
-def check_outputs(tools, inputs, count, log):
-    """One untimed run of each tool: every word gives one result line, and the
-    peers' values agree with hoshikaze's."""
+def check_outputs(tools, inputs, count, result_check, log):
+    """One untimed run of each tool: every word gives one result line, the
+    result line's "%f" text is printf's on every value, and the peers' values
+    agree with hoshikaze's."""
+    with open(inputs["words"], "rb") as source:
+        verdict = subprocess.run([result_check], stdin=source, stdout=subprocess.DEVNULL,
+                                 stderr=subprocess.PIPE, text=True)
+    log("  result line: " + verdict.stderr.strip())
+    if verdict.returncode != 0:
+        raise RuntimeError("the result line's text differs from printf's")
     got = {}
     for tool, (command, kind, env) in tools.items():
         with open(inputs[kind], "rb") as source:
@@ -104,6 +111,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--hoshikaze", required=True)
     parser.add_argument("--floor", required=True)
+    parser.add_argument("--result-check", required=True, help="bench/result_line_check")
     parser.add_argument("--work", required=True, help="directory for the generated inputs")
     parser.add_argument("--runs", type=int, default=7, help="timed runs per tool and workload")
     parser.add_argument("--seed", type=int, default=2009)
@@ -141,7 +149,7 @@ def main():
     for name in args.workloads.split(","):
         log(f"{name}: generating (seed {args.seed})")
         inputs, count = write_inputs(args.work, name, args.seed, args.scale)
-        check_outputs(tools, inputs, count, log)
+        check_outputs(tools, inputs, count, args.result_check, log)
         times = {tool: [] for tool in tools}
         order = list(tools)
         for round_index in range(args.runs):

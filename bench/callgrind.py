@@ -30,6 +30,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--hoshikaze", required=True)
     parser.add_argument("--floor", required=True)
+    parser.add_argument("--result-check", help="not used here")
     parser.add_argument("--work", required=True, help="directory for the generated inputs")
     parser.add_argument("--seed", type=int, default=2009)
     parser.add_argument("--scale", type=float, default=1.0, help="fraction of the word counts")

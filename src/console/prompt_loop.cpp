@@ -10,6 +10,7 @@
 #include "arith/evaluate_flat.hpp"
 #include "buffers.hpp"
 #include "check/check_expression.hpp"
+#include "console/result_line.hpp"
 #include "console/word_reader.hpp"
 #include "reduce/reduce_parentheses.hpp"
 
@@ -121,7 +122,7 @@ void evaluate_accepted_word() {
   if (!reduce_parentheses())
     return;  // too long to reduce: refused with its message
   const double value = evaluate_flat(expression);
-  std::printf("%s=%f\n", echo_copy, value);
+  write_result_line(echo_copy, value);
 }
 
 int run_prompt_loop() {
