@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
+#include <optional>
 
 #include "buffers.hpp"
 
@@ -104,6 +105,49 @@ double integer_value(const IntegerText& integer) {
   return value == 0.0 ? 0.0 : value;
 }
 
+// I + F * 0.1^n, formed in extended precision and rounded to double once; n is
+// the number of characters after the point, -1 without one (then F is 0).
+double formula_value(double integer, long fraction, long after_point) {
+  const long double sum = static_cast<long double>(integer) +
+                          static_cast<long double>(fraction) * tenth_powers[after_point + 1];
+  return static_cast<double>(sum);
+}
+
+// The form every number text of the reduction has, read in one scan: an
+// optional sign, at most 19 digits, and at most one point followed by at most
+// nine digits. Gives the same value as the general reading below; nothing for
+// any other text.
+std::optional<double> read_plain_number(std::string_view text) {
+  std::size_t i = 0;
+  const bool negative = !text.empty() && text[0] == '-';
+  if (negative || (!text.empty() && text[0] == '+'))
+    i = 1;
+  std::uint64_t integer = 0;
+  const std::size_t first_digit = i;
+  for (; i < text.size() && is_digit(text[i]); ++i) {
+    if (i - first_digit == 19)
+      return std::nullopt;  // 20 digits may not fit 64 bits
+    integer = integer * 10 + static_cast<std::uint64_t>(text[i] - '0');
+  }
+  long after_point = -1;
+  long fraction = 0;
+  if (i < text.size() && text[i] == '.') {
+    const std::size_t first_fraction = ++i;
+    for (; i < text.size() && is_digit(text[i]); ++i) {
+      if (i - first_fraction == max_formula_fraction)
+        return std::nullopt;
+      fraction = fraction * 10 + (text[i] - '0');
+    }
+    after_point = static_cast<long>(i - first_fraction);
+  }
+  if (i != text.size())
+    return std::nullopt;
+  // As atol: an integer part of zero has no sign; the fraction takes the text's.
+  const auto magnitude = static_cast<double>(integer);  // correctly rounded conversion
+  const double integer_value = negative && integer != 0 ? -magnitude : magnitude;
+  return formula_value(integer_value, negative ? -fraction : fraction, after_point);
+}
+
 // Appends the decimal digits of `value`, at least `min_digits` of them; returns the count.
 std::size_t append_digits(char* out, std::uint64_t value, std::size_t min_digits) {
   char reversed[20];
@@ -157,6 +201,8 @@ std::size_t append_large_integer(char* out, double whole) {
 }  // namespace
 
 double parse_number(std::string_view text) {
+  if (std::optional<double> value = read_plain_number(text))
+    return *value;
   const std::size_t point = std::min(text.find('.'), text.size());
   // Characters after the first point, -1 without a point; non-digits count too.
   const long after_point = point == text.size() ? -1 : static_cast<long>(text.size() - point - 1);
@@ -180,10 +226,7 @@ double parse_number(std::string_view text) {
   // The fraction takes the sign of the whole text, also when the integer part is 0.
   if (!text.empty() && text[0] == '-')
     fraction_value = -fraction_value;
-
-  const long double sum = static_cast<long double>(integer_value(integer)) +
-                          static_cast<long double>(fraction_value) * tenth_powers[after_point + 1];
-  return static_cast<double>(sum);
+  return formula_value(integer_value(integer), fraction_value, after_point);
 }
 
 NumberText format_number(double value) {
