@@ -148,18 +148,23 @@ std::optional<double> read_plain_number(std::string_view text) {
   return formula_value(integer_value, negative ? -fraction : fraction, after_point);
 }
 
+// The number of decimal digits of `value`, 1 for 0.
+std::size_t digit_count(std::uint64_t value) {
+  std::size_t count = 1;
+  // 10^19 is the largest power of ten in 64 bits.
+  for (std::uint64_t bound = 10; count < 20 && value >= bound; bound *= 10)
+    ++count;
+  return count;
+}
+
 // Appends the decimal digits of `value`, at least `min_digits` of them; returns the count.
+// Written from the last digit back, in place.
 std::size_t append_digits(char* out, std::uint64_t value, std::size_t min_digits) {
-  char reversed[20];
-  std::size_t count = 0;
-  do {
-    reversed[count++] = static_cast<char>('0' + value % 10);
+  const std::size_t count = std::max(digit_count(value), min_digits);
+  for (std::size_t i = count; i-- > 0;) {
+    out[i] = static_cast<char>('0' + value % 10);
     value /= 10;
-  } while (value != 0);
-  while (count < min_digits)
-    reversed[count++] = '0';
-  for (std::size_t i = 0; i < count; ++i)
-    out[i] = reversed[count - 1 - i];
+  }
   return count;
 }
 
@@ -230,9 +235,10 @@ double parse_number(std::string_view text) {
 }
 
 NumberText format_number(double value) {
-  NumberText out{};
+  NumberText out;  // only the text's first `length` + 1 bytes are written
   if (!std::isfinite(value)) {
     out.text[0] = '0';
+    out.text[1] = '\0';
     out.length = 1;
     return out;
   }
@@ -242,12 +248,12 @@ NumberText format_number(double value) {
     out.text[length++] = '-';
     magnitude = -value;
   }
-  const double whole = std::floor(magnitude);
-  const double fraction = magnitude - whole;  // exact
 
-  if (whole < 2147483648.0) {
-    const std::size_t integer_digits =
-        append_digits(out.text + length, static_cast<std::uint64_t>(whole), 1);
+  if (magnitude < 2147483648.0) {
+    // Not negative and below 2^31: the conversion's truncation is the floor.
+    const auto whole = static_cast<std::uint64_t>(magnitude);
+    const double fraction = magnitude - static_cast<double>(whole);  // exact
+    const std::size_t integer_digits = append_digits(out.text + length, whole, 1);
     length += integer_digits;
     if (fraction != 0.0) {
       out.text[length++] = '.';
@@ -256,10 +262,12 @@ NumberText format_number(double value) {
       // so that 0.3 gives 0.300000000 and not 0.299999999.
       const auto scaled =
           static_cast<double>(static_cast<long double>(fraction) * ten_powers[width]);
-      length += append_digits(out.text + length, static_cast<std::uint64_t>(std::floor(scaled)),
+      length += append_digits(out.text + length, static_cast<std::uint64_t>(scaled),
                               width == 0 ? 1 : width);
     }
   } else {
+    const double whole = std::floor(magnitude);
+    const double fraction = magnitude - whole;  // exact
     length += whole < 18446744073709551616.0
                   ? append_digits(out.text + length, static_cast<std::uint64_t>(whole), 1)
                   : append_large_integer(out.text + length, whole);
