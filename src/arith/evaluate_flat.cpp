@@ -42,35 +42,35 @@ bool is_operator(char c) {
   return c == '+' || c == '-' || c == '*' || c == '/' || c == '^';
 }
 
-// Cuts `text` into terms and reads their values. Returns the number of terms,
-// or 0 when the text has none or a byte that cannot begin a term.
+// Cuts `text` into terms and reads their values, each number text in the same
+// scan. Returns the number of terms, or 0 when the text has none or a byte
+// that cannot begin a term.
 std::size_t cut_terms(std::string_view text) {
   std::size_t count = 0;
   std::size_t pos = 0;
-  const std::size_t end = text.size();
-  while (pos < end) {
+  while (pos < text.size()) {
     const char c = text[pos];
-    std::size_t first = pos;  // first character of the number text
-    char op = '+';            // a term that begins with a digit or "." is added
     if (c == '(' || c == ')') {
       ++pos;  // skipped only where a term may begin
       continue;
     }
-    if (is_operator(c)) {
+    char op = '+';  // a term that begins with a digit or "." is added
+    std::size_t first = pos;
+    const bool after_operator = is_operator(c);
+    if (after_operator) {
       op = c;
       first = pos + 1;
-      // The character after the operator belongs to the number text whatever it
-      // is: that is how '2*-3' reads as 2 times -3.
-      pos = first < end ? first + 1 : end;
     } else if (!is_number_char(c)) {
       return 0;
     }
-    while (pos < end && is_number_char(text[pos]))
-      ++pos;
     if (count == max_terms)
       return 0;
+    // The character after an operator belongs to the number text whatever it
+    // is: that is how '2*-3' reads as 2 times -3.
+    const NumberRun number = read_number_run(text, first, after_operator);
     term_ops[count] = op;
-    term_values[count] = parse_number(text.substr(first, pos - first));
+    term_values[count] = number.value;
+    pos = number.end;
     ++count;
   }
   return count;

@@ -10,7 +10,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
-#include <optional>
 
 #include "buffers.hpp"
 
@@ -113,39 +112,43 @@ double formula_value(double integer, long fraction, long after_point) {
   return static_cast<double>(sum);
 }
 
-// The form every number text of the reduction has, read in one scan: an
-// optional sign, at most 19 digits, and at most one point followed by at most
-// nine digits. Gives the same value as the general reading below; nothing for
-// any other text.
-std::optional<double> read_plain_number(std::string_view text) {
+// The longest start of `text` in the form every number text of the reduction
+// has, read in one scan: an optional sign, at most 19 digits, and at most one
+// point followed by at most nine digits. Its value is the one parse_number
+// gives that start as a text of its own.
+struct PlainNumber {
+  double value;
+  std::size_t length;
+};
+
+PlainNumber read_plain_prefix(std::string_view text) {
   std::size_t i = 0;
   const bool negative = !text.empty() && text[0] == '-';
   if (negative || (!text.empty() && text[0] == '+'))
     i = 1;
   std::uint64_t integer = 0;
   const std::size_t first_digit = i;
-  for (; i < text.size() && is_digit(text[i]); ++i) {
-    if (i - first_digit == 19)
-      return std::nullopt;  // 20 digits may not fit 64 bits
+  // A 20th digit might not fit 64 bits: the prefix ends before it.
+  for (; i < text.size() && is_digit(text[i]) && i - first_digit < 19; ++i)
     integer = integer * 10 + static_cast<std::uint64_t>(text[i] - '0');
-  }
   long after_point = -1;
   long fraction = 0;
   if (i < text.size() && text[i] == '.') {
     const std::size_t first_fraction = ++i;
-    for (; i < text.size() && is_digit(text[i]); ++i) {
-      if (i - first_fraction == max_formula_fraction)
-        return std::nullopt;
+    for (; i < text.size() && is_digit(text[i]) &&
+           i - first_fraction < static_cast<std::size_t>(max_formula_fraction);
+         ++i)
       fraction = fraction * 10 + (text[i] - '0');
-    }
     after_point = static_cast<long>(i - first_fraction);
   }
-  if (i != text.size())
-    return std::nullopt;
   // As atol: an integer part of zero has no sign; the fraction takes the text's.
   const auto magnitude = static_cast<double>(integer);  // correctly rounded conversion
   const double integer_value = negative && integer != 0 ? -magnitude : magnitude;
-  return formula_value(integer_value, negative ? -fraction : fraction, after_point);
+  return {formula_value(integer_value, negative ? -fraction : fraction, after_point), i};
+}
+
+bool is_number_char(char c) {
+  return is_digit(c) || c == '.';
 }
 
 // The number of decimal digits of `value`, 1 for 0.
@@ -206,8 +209,9 @@ std::size_t append_large_integer(char* out, double whole) {
 }  // namespace
 
 double parse_number(std::string_view text) {
-  if (std::optional<double> value = read_plain_number(text))
-    return *value;
+  const PlainNumber plain = read_plain_prefix(text);
+  if (plain.length == text.size())
+    return plain.value;
   const std::size_t point = std::min(text.find('.'), text.size());
   // Characters after the first point, -1 without a point; non-digits count too.
   const long after_point = point == text.size() ? -1 : static_cast<long>(text.size() - point - 1);
@@ -232,6 +236,19 @@ double parse_number(std::string_view text) {
   if (!text.empty() && text[0] == '-')
     fraction_value = -fraction_value;
   return formula_value(integer_value(integer), fraction_value, after_point);
+}
+
+NumberRun read_number_run(std::string_view text, std::size_t first, bool take_first) {
+  const std::string_view rest = text.substr(std::min(first, text.size()));
+  const PlainNumber plain = read_plain_prefix(rest);
+  // Where the common form covers the whole run, the run is read once.
+  const bool first_covered = !take_first || plain.length > 0 || rest.empty();
+  if (first_covered && (plain.length == rest.size() || !is_number_char(rest[plain.length])))
+    return {plain.value, first + plain.length};
+  std::size_t end = take_first ? 1 : 0;
+  while (end < rest.size() && is_number_char(rest[end]))
+    ++end;
+  return {parse_number(rest.substr(0, end)), first + end};
 }
 
 NumberText format_number(double value) {

@@ -15,6 +15,17 @@ namespace hoshikaze {
 // rounded. Integer digits of any length are read without wrapping. Never fails.
 double parse_number(std::string_view text);
 
+// Reads one term's number text as the flat evaluator cuts it from `text`: from
+// `first`, the byte there when `take_first` (after an operator it belongs to
+// the number whatever it is), then the longest run of digits and "." after it.
+// Returns the value parse_number gives that text and the position just past
+// it. A run in the common form (sign, digits, one point) is read in one scan.
+struct NumberRun {
+  double value;
+  std::size_t end;
+};
+NumberRun read_number_run(std::string_view text, std::size_t first, bool take_first);
+
 // The longest number text: "-", the 309 integer digits of the largest double, ".0", NUL.
 inline constexpr std::size_t number_text_capacity = 1 + 309 + 2 + 1;
 
