@@ -5,8 +5,11 @@
 // LF and ends the input at Ctrl-Z.
 #include "console/word_reader.hpp"
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "buffers.hpp"
 
@@ -39,8 +42,17 @@ std::size_t read_standard_input(char* into, std::size_t capacity) {
 
 InputSource input_source = read_standard_input;
 
+// Space, tab, line feed, vertical tab, form feed and carriage return: one
+// lookup a byte in the scan over every byte of the input.
+constexpr std::array<bool, 256> white_table = [] {
+  std::array<bool, 256> table{};
+  for (char c : {' ', '\t', '\n', '\v', '\f', '\r'})
+    table[static_cast<unsigned char>(c)] = true;
+  return table;
+}();
+
 bool is_white(char c) {
-  return c == ' ' || (c >= '\t' && c <= '\r');
+  return white_table[static_cast<unsigned char>(c)];
 }
 
 // Makes at least one unread byte available; false at the end of input.
@@ -82,10 +94,10 @@ bool read_word(char* buffer, std::size_t& length) {
     std::size_t end = chunk_pos;
     while (end < chunk_end && !is_white(chunk[end]))
       ++end;
-    for (std::size_t i = chunk_pos; i < end; ++i, ++length) {
-      if (length < max_text_length)
-        buffer[length] = chunk[i];
-    }
+    const std::size_t count = end - chunk_pos;
+    if (length < max_text_length)  // the rest of a longer word is dropped
+      std::memcpy(buffer + length, chunk + chunk_pos, std::min(count, max_text_length - length));
+    length += count;
     const bool word_ended = end < chunk_end;
     chunk_pos = end;
     if (word_ended)
