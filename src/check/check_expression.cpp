@@ -2,6 +2,8 @@
 // parenthesis balance, findings met from left to right, the first one decisive.
 #include "check_expression.hpp"
 
+#include <array>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -27,8 +29,32 @@ constexpr char surplus_closing_message[] = ")\x82\xcc\x95\xfb\x82\xaa\x91\xbd\x8
 // 式が長すぎます\n: the completed text would not fit the buffer.
 constexpr char too_long_message[] = "\x8e\xae\x82\xaa\x92\xb7\x82\xb7\x82\xac\x82\xdc\x82\xb7\n";
 
-bool is_usable(char c) {
-  return char_class(c) != CharClass::Other || c == '(' || c == ')' || c == ',' || c == '\n';
+// What the check needs to know of a byte, in one lookup a position.
+enum class Role : std::uint8_t {
+  unusable,   // class Other, except the four below
+  plain,      // usable and nothing more: points, letters, digits, ",", line feed
+  operation,  // class Operator
+  opening,    // "("
+  closing,    // ")"
+};
+
+constexpr std::array<Role, 256> roles = [] {
+  std::array<Role, 256> table{};  // all unusable
+  for (unsigned byte = 0; byte < 256; ++byte) {
+    const CharClass k = char_class(static_cast<char>(byte));
+    if (k == CharClass::Operator)
+      table[byte] = Role::operation;
+    else if (k != CharClass::Other)
+      table[byte] = Role::plain;
+  }
+  table[','] = table['\n'] = Role::plain;
+  table['('] = Role::opening;
+  table[')'] = Role::closing;
+  return table;
+}();
+
+Role role_of(char c) {
+  return roles[static_cast<unsigned char>(c)];
 }
 
 }  // namespace
@@ -40,22 +66,29 @@ int check_expression(char* text, std::size_t length) {
   long balance = 0;
   for (std::size_t i = 0; i < length; ++i) {
     const char c = text[i];
-    const char d = text[i + 1];  // the terminating NUL, Other, after the last position
-    if (!is_usable(c)) {
-      std::fputs(unusable_character_message, stdout);
-      std::putchar(static_cast<unsigned char>(c));  // one raw byte, even half of a Shift_JIS pair
-      std::putchar('\n');
-      return 1;
+    switch (role_of(c)) {
+      case Role::unusable:
+        std::fputs(unusable_character_message, stdout);
+        std::putchar(static_cast<unsigned char>(c));  // one raw byte, even half of a Shift_JIS pair
+        std::putchar('\n');
+        return 1;
+      case Role::operation:
+        // Looks one byte ahead, at a byte whose own character test is still to
+        // come; after the last position that is the terminating NUL, unusable.
+        if (role_of(text[i + 1]) == Role::operation) {
+          std::fputs(operators_in_a_row_message, stdout);
+          return 1;
+        }
+        break;
+      case Role::opening:
+        ++balance;
+        break;
+      case Role::closing:
+        --balance;
+        break;
+      case Role::plain:
+        break;
     }
-    // Looks one byte ahead, at a byte whose own character test is still to come.
-    if (char_class(c) == CharClass::Operator && char_class(d) == CharClass::Operator) {
-      std::fputs(operators_in_a_row_message, stdout);
-      return 1;
-    }
-    if (c == '(')
-      ++balance;
-    if (c == ')')
-      --balance;
   }
 
   if (balance < 0) {
