@@ -11,6 +11,7 @@
 #include "arith/number_text.hpp"
 #include "arith/power.hpp"
 #include "buffers.hpp"
+#include "check/char_class.hpp"
 
 namespace hoshikaze {
 namespace {
@@ -36,10 +37,10 @@ char term_ops[max_terms];
 double term_values[max_terms];
 
 bool is_number_char(char c) {
-  return (c >= '0' && c <= '9') || c == '.';
+  return in_class_set(c, class_set({CharClass::Digit, CharClass::Point}));
 }
 bool is_operator(char c) {
-  return c == '+' || c == '-' || c == '*' || c == '/' || c == '^';
+  return char_class(c) == CharClass::Operator;
 }
 
 // Cuts `text` into terms and reads their values, each number text in the same

@@ -12,6 +12,7 @@
 #include <iterator>
 
 #include "buffers.hpp"
+#include "check/char_class.hpp"
 
 namespace hoshikaze {
 
@@ -148,7 +149,7 @@ PlainNumber read_plain_prefix(std::string_view text) {
 }
 
 bool is_number_char(char c) {
-  return is_digit(c) || c == '.';
+  return in_class_set(c, class_set({CharClass::Digit, CharClass::Point}));
 }
 
 // The number of decimal digits of `value`, 1 for 0.

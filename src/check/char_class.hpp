@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 
 namespace hoshikaze {
 
@@ -37,6 +38,22 @@ inline constexpr std::array<CharClass, 256> class_table = make_class_table();
 // The class of one byte. Pure; bytes 0x80 and above are Other whether `char` is signed or not.
 constexpr CharClass char_class(char c) {
   return detail::class_table[static_cast<unsigned char>(c)];
+}
+
+// A set of classes, so that the scans, which run over every byte of a text,
+// test a byte against several classes with one lookup and no branch.
+using ClassSet = std::uint8_t;
+
+constexpr ClassSet class_set(std::initializer_list<CharClass> classes) {
+  unsigned set = 0;
+  for (CharClass k : classes)
+    set |= 1U << static_cast<unsigned>(k);
+  return static_cast<ClassSet>(set);
+}
+
+// Whether the class of `c` is in `set`. Pure.
+constexpr bool in_class_set(char c, ClassSet set) {
+  return ((static_cast<unsigned>(set) >> static_cast<unsigned>(char_class(c))) & 1U) != 0;
 }
 
 }  // namespace hoshikaze

@@ -23,14 +23,16 @@ constexpr char too_long_message[] = "\x8e\xae\x82\xaa\x92\xb7\x82\xb7\x82\xac\x8
 // stack only holds openers before the scan position, so 999 slots above it suffice.
 std::int32_t openers[buffer_size];
 
+constexpr ClassSet argument_classes =
+    class_set({CharClass::Digit, CharClass::Point, CharClass::Operator});
+constexpr ClassSet name_classes = class_set({CharClass::Letter, CharClass::Digit});
+
 bool is_argument_char(char c) {
-  const CharClass k = char_class(c);
-  return k == CharClass::Digit || k == CharClass::Point || k == CharClass::Operator;
+  return in_class_set(c, argument_classes);
 }
 
 bool is_name_char(char c) {
-  const CharClass k = char_class(c);
-  return k == CharClass::Letter || k == CharClass::Digit;
+  return in_class_set(c, name_classes);
 }
 
 // Copies the run of characters from `pos` that satisfy `in_run` into `buffer`,
