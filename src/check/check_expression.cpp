@@ -66,29 +66,23 @@ int check_expression(char* text, std::size_t length) {
   long balance = 0;
   for (std::size_t i = 0; i < length; ++i) {
     const char c = text[i];
-    switch (role_of(c)) {
-      case Role::unusable:
-        std::fputs(unusable_character_message, stdout);
-        std::putchar(static_cast<unsigned char>(c));  // one raw byte, even half of a Shift_JIS pair
-        std::putchar('\n');
-        return 1;
-      case Role::operation:
-        // Looks one byte ahead, at a byte whose own character test is still to
-        // come; after the last position that is the terminating NUL, unusable.
-        if (role_of(text[i + 1]) == Role::operation) {
-          std::fputs(operators_in_a_row_message, stdout);
-          return 1;
-        }
-        break;
-      case Role::opening:
-        ++balance;
-        break;
-      case Role::closing:
-        --balance;
-        break;
-      case Role::plain:
-        break;
+    const Role role = role_of(c);
+    if (role == Role::unusable) {
+      std::fputs(unusable_character_message, stdout);
+      std::putchar(static_cast<unsigned char>(c));  // one raw byte, even half of a Shift_JIS pair
+      std::putchar('\n');
+      return 1;
     }
+    // Looks one byte ahead, at a byte whose own character test is still to come;
+    // after the last position that is the terminating NUL, unusable. Both
+    // tests are made at every position, so that only a finding branches.
+    const bool is_operator = role == Role::operation;
+    const bool next_is_operator = role_of(text[i + 1]) == Role::operation;
+    if (is_operator && next_is_operator) {
+      std::fputs(operators_in_a_row_message, stdout);
+      return 1;
+    }
+    balance += static_cast<long>(role == Role::opening) - static_cast<long>(role == Role::closing);
   }
 
   if (balance < 0) {
