@@ -5,6 +5,7 @@
 #include "reduce/apply_function.hpp"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <limits>
 #include <string_view>
@@ -193,6 +194,45 @@ constexpr FunctionRow function_table[] = {
 // clang-format on
 static_assert(std::size(function_table) == 33);
 
+// The rows of each name length, in table order, so that a name is compared
+// only with the names of its own length: rows_by_length[first[n]] up to
+// rows_by_length[first[n + 1]] are the rows whose names have n characters.
+constexpr std::size_t longest_name = 9;  // "factorial"
+
+struct LengthIndex {
+  std::uint8_t first[longest_name + 2];
+  std::uint8_t rows_by_length[std::size(function_table)];
+};
+
+constexpr LengthIndex length_index = [] {
+  LengthIndex index{};
+  std::size_t next = 0;
+  for (std::size_t length = 0; length <= longest_name; ++length) {
+    index.first[length] = static_cast<std::uint8_t>(next);
+    for (std::size_t row = 0; row < std::size(function_table); ++row) {
+      if (function_table[row].name.size() == length)
+        index.rows_by_length[next++] = static_cast<std::uint8_t>(row);
+    }
+  }
+  index.first[longest_name + 1] = static_cast<std::uint8_t>(next);
+  return index;
+}();
+static_assert(length_index.first[longest_name + 1] == std::size(function_table),
+              "every name has at most longest_name characters");
+
+// The first row whose name is `name`, whole and case-sensitive; nullptr if none.
+const FunctionRow* find_function(std::string_view name) {
+  if (name.size() > longest_name)
+    return nullptr;
+  for (std::size_t i = length_index.first[name.size()]; i < length_index.first[name.size() + 1];
+       ++i) {
+    const FunctionRow& row = function_table[length_index.rows_by_length[i]];
+    if (row.name[0] == name[0] && row.name == name)
+      return &row;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 void reset_loop_budget() {
@@ -204,11 +244,9 @@ void apply_function() {
   const std::string_view name = func_name;
   if (name.empty())
     return;
-  for (const FunctionRow& row : function_table) {
-    if (row.name == name) {
-      store_result(row.compute());
-      return;
-    }
+  if (const FunctionRow* row = find_function(name)) {
+    store_result(row->compute());
+    return;
   }
   std::fputs(unknown_function_message, stdout);
   std::fputs(func_name, stdout);
