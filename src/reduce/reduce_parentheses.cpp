@@ -104,12 +104,14 @@ bool reduce_parentheses() {
 
   while (pos < end_of_buffer && expression[pos] != '\0') {
     const char c = expression[pos];
-    const bool top_is_name =
-        depth >= 1 && char_class(expression[openers[depth]]) == CharClass::Letter;
+    // Looked up only where it counts: it takes two loads, one on the other.
+    const auto top_is_name = [&] {
+      return depth >= 1 && char_class(expression[openers[depth]]) == CharClass::Letter;
+    };
     if (c == '(') {
       openers[++depth] = pos++;
     } else if (is_argument_char(c)) {
-      pos = read_arguments(pos, top_is_name);
+      pos = read_arguments(pos, top_is_name());
     } else if (char_class(c) == CharClass::Letter) {
       openers[++depth] = pos;
       pos = read_run(pos, is_name_char, func_name);
@@ -117,7 +119,7 @@ bool reduce_parentheses() {
         ++pos;  // name and "(" form a single opener
     } else if (c == ')') {
       const std::int32_t start = openers[depth];
-      if (top_is_name) {
+      if (top_is_name()) {
         apply_function();
         --depth;
         func_name[0] = '\0';
