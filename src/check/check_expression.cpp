@@ -30,30 +30,26 @@ constexpr char surplus_closing_message[] = ")\x82\xcc\x95\xfb\x82\xaa\x91\xbd\x8
 constexpr char too_long_message[] = "\x8e\xae\x82\xaa\x92\xb7\x82\xb7\x82\xac\x82\xdc\x82\xb7\n";
 
 // What the check needs to know of a byte, in one lookup a position.
-enum class Role : std::uint8_t {
-  unusable,   // class Other, except the four below
-  plain,      // usable and nothing more: points, letters, digits, ",", line feed
-  operation,  // class Operator
-  opening,    // "("
-  closing,    // ")"
+struct ByteRole {
+  bool usable;             // not Other, or one of "(", ")", ",", line feed
+  std::uint8_t operation;  // 1 for class Operator, 0 otherwise
+  std::int8_t change;      // to the balance: +1 for "(", -1 for ")"
 };
 
-constexpr std::array<Role, 256> roles = [] {
-  std::array<Role, 256> table{};  // all unusable
+constexpr std::array<ByteRole, 256> roles = [] {
+  std::array<ByteRole, 256> table{};  // all unusable
   for (unsigned byte = 0; byte < 256; ++byte) {
     const CharClass k = char_class(static_cast<char>(byte));
-    if (k == CharClass::Operator)
-      table[byte] = Role::operation;
-    else if (k != CharClass::Other)
-      table[byte] = Role::plain;
+    table[byte] = {k != CharClass::Other,
+                   k == CharClass::Operator ? std::uint8_t{1} : std::uint8_t{0}, 0};
   }
-  table[','] = table['\n'] = Role::plain;
-  table['('] = Role::opening;
-  table[')'] = Role::closing;
+  table[','].usable = table['\n'].usable = true;
+  table['('] = {true, 0, 1};
+  table[')'] = {true, 0, -1};
   return table;
 }();
 
-Role role_of(char c) {
+const ByteRole& role_of(char c) {
   return roles[static_cast<unsigned char>(c)];
 }
 
@@ -66,8 +62,8 @@ int check_expression(char* text, std::size_t length) {
   long balance = 0;
   for (std::size_t i = 0; i < length; ++i) {
     const char c = text[i];
-    const Role role = role_of(c);
-    if (role == Role::unusable) {
+    const ByteRole& role = role_of(c);
+    if (!role.usable) {
       std::fputs(unusable_character_message, stdout);
       std::putchar(static_cast<unsigned char>(c));  // one raw byte, even half of a Shift_JIS pair
       std::putchar('\n');
@@ -75,14 +71,13 @@ int check_expression(char* text, std::size_t length) {
     }
     // Looks one byte ahead, at a byte whose own character test is still to come;
     // after the last position that is the terminating NUL, unusable. Both
-    // tests are made at every position, so that only a finding branches.
-    const bool is_operator = role == Role::operation;
-    const bool next_is_operator = role_of(text[i + 1]) == Role::operation;
-    if (is_operator && next_is_operator) {
+    // bytes are tested at every position (a bitwise "and"), so that only a
+    // finding branches.
+    if ((role.operation & role_of(text[i + 1]).operation) != 0) {
       std::fputs(operators_in_a_row_message, stdout);
       return 1;
     }
-    balance += static_cast<long>(role == Role::opening) - static_cast<long>(role == Role::closing);
+    balance += role.change;
   }
 
   if (balance < 0) {
