@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string_view>
 
 #include "arith/evaluate_flat.hpp"
 #include "buffers.hpp"
@@ -50,10 +51,41 @@ std::int32_t read_run(std::int32_t pos, Predicate in_run, char* buffer) {
   return end;
 }
 
+// The last run read for arg1, kept as a span of `expression` until a ")" or the
+// end of the reduction needs it: a run of argument characters is read at
+// every one of them, most are overwritten by the next, and a plain group's
+// content is evaluated where it stands.
+struct Span {
+  std::int32_t start;
+  std::int32_t length;  // -1: arg1 holds its run already
+};
+Span arg1_run{0, -1};
+
+// Copies a pending arg1 run into arg1.
+void write_arg1() {
+  if (arg1_run.length < 0)
+    return;
+  const auto length = static_cast<std::size_t>(arg1_run.length);
+  std::memcpy(arg1, expression + arg1_run.start, length);
+  arg1[length] = '\0';
+  arg1_run.length = -1;
+}
+
+// What arg1 holds, or is about to hold.
+std::string_view arg1_text() {
+  if (arg1_run.length < 0)
+    return arg1;
+  return {expression + arg1_run.start, static_cast<std::size_t>(arg1_run.length)};
+}
+
 // Reads the argument texts that begin at `pos`. A "," separates arguments only
 // when the innermost open opener is a name.
 std::int32_t read_arguments(std::int32_t pos, bool in_call) {
-  pos = read_run(pos, is_argument_char, arg1);
+  std::int32_t end = pos;
+  while (is_argument_char(expression[end]))
+    ++end;  // the first character is one, so the run is never empty
+  arg1_run = {pos, end - pos};
+  pos = end;
   if (!in_call || expression[pos] != ',')
     return pos;
   pos = read_run(pos + 1, is_argument_char, arg2);
@@ -97,6 +129,7 @@ bool splice_result(std::int32_t start, std::int32_t after) {
 bool reduce_parentheses() {
   clear_work_buffers();
   reset_loop_budget();
+  arg1_run.length = -1;
   std::int32_t depth = 0;
   openers[0] = 0;
   std::int32_t pos = 0;
@@ -120,11 +153,14 @@ bool reduce_parentheses() {
     } else if (c == ')') {
       const std::int32_t start = openers[depth];
       if (top_is_name()) {
+        write_arg1();
         apply_function();
         --depth;
         func_name[0] = '\0';
       } else {
-        store_result(evaluate_flat(arg1));
+        // arg1 is emptied after the splice, so it need not be written first.
+        store_result(evaluate_flat(arg1_text()));
+        arg1_run.length = -1;
       }
       if (!splice_result(start, pos + 1)) {
         std::fputs(too_long_message, stdout);
@@ -142,6 +178,7 @@ bool reduce_parentheses() {
       break;  // a "," outside an argument list, a line end: the rest stays as it is
     }
   }
+  write_arg1();
   return true;
 }
 
