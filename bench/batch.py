@@ -167,27 +167,27 @@ def main():
     start = {tool: statistics.median(v) for tool, v in startup.items()}
     print(f"Median of {args.runs} runs, start-up taken off; seed {args.seed}, "
           f"scale {args.scale}.\n")
-    peers = [t for t in tools if t != "hoshikaze"]
-    print("| workload | words | " + " | ".join(f"{t} per word" for t in tools) + " | "
-          + " | ".join(f"hoshikaze / {t}" for t in peers) + " | "
-          + " | ".join(f"{t} peak" for t in tools) + " |")
-    print("|---" * (2 + len(tools) * 2 + len(peers)) + "|")
+    print("| workload | program | time per word | / floor | hoshikaze / program | peak memory |")
+    print("|---|---|---|---|---|---|")
     for name, count, median, memory in rows:
         per_word = {t: max(median[t] - start[t], 0.0) / count for t in tools}
-        cells = [name, str(count)]
-        cells += [fmt_time(per_word[t]) for t in tools]
-        cells += [f"{per_word['hoshikaze'] / per_word[t]:.2f}×" if per_word[t] > 0 else "-"
-                  for t in peers]
-        cells += [f"{memory[t] / 1024:.1f} MiB" for t in tools]
-        print("| " + " | ".join(cells) + " |")
+
+        def ratio(a, b):
+            return f"{per_word[a] / per_word[b]:.2f}" if per_word[b] > 0 else "-"
+
+        for tool in tools:
+            label = "bc -l" if tool == "bc" else tool
+            print(f"| {name} ({count} words) | {label} | {fmt_time(per_word[tool])} | "
+                  f"{ratio(tool, 'floor')} | {ratio('hoshikaze', tool)} | "
+                  f"{memory[tool] / 1024:.1f} MiB |")
     print()
-    print("| start-up | " + " | ".join(tools) + " |")
+    print("| start-up (median of " + str(len(startup["floor"])) + " runs) | "
+          + " | ".join(tools) + " |")
     print("|---" * (1 + len(tools)) + "|")
-    print("| median of " + str(len(startup['floor'])) + " runs | "
+    print("| hoshikaze with \"esc\", the others with no input | "
           + " | ".join(f"{start[t] * 1e3:.2f} ms" for t in tools) + " |")
     print(f"\nhoshikaze start-up plus \"esc\" / floor start-up: "
-          f"{start['hoshikaze'] / start['floor']:.2f}×")
-
+          f"{start['hoshikaze'] / start['floor']:.2f}")
 
 if __name__ == "__main__":
     main()
