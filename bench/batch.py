@@ -1,7 +1,7 @@
 """The batch benchmark: hoshikaze, `bc -l`, python3 and the I/O floor on the
-three workloads, alternating within each round. Reports the median time per
-word (start-up taken off), ratios against the peers and the floor, and peak
-memory. Called by bench/run, which builds the programs.
+three workloads, alternating within each round. Reports the median CPU time
+per word (start-up taken off), ratios against the peers and the floor, and
+peak memory. Called by bench/run, which builds the programs.
 """
 
 import argparse
@@ -10,7 +10,6 @@ import shutil
 import statistics
 import subprocess
 import sys
-import time
 
 import workloads
 
@@ -31,12 +30,17 @@ def write_inputs(directory, name, seed, scale):
     return paths, len(words)
 
 
-def run(command, stdin_path, stdout=subprocess.DEVNULL, env=None):
-    """Runs `command` with its input from a file; returns the wall time in seconds."""
+def run(command, stdin_path, env=None):
+    """Runs `command` with its input from a file; returns the CPU time it took,
+    user and system, in seconds. Unlike the wall time, that does not count the
+    time the program waited for a processor on a busy machine."""
     with open(stdin_path, "rb") as source:
-        start = time.perf_counter()
-        subprocess.run(command, stdin=source, stdout=stdout, check=True, env=env)
-        return time.perf_counter() - start
+        child = subprocess.Popen(command, stdin=source, stdout=subprocess.DEVNULL, env=env)
+        _, status, usage = os.wait4(child.pid, 0)
+    child.returncode = os.waitstatus_to_exitcode(status)
+    if child.returncode != 0:
+        raise subprocess.CalledProcessError(child.returncode, command)
+    return usage.ru_utime + usage.ru_stime
 
 
 def peak_kib(command, stdin_path, env=None):
@@ -165,8 +169,8 @@ def main():
         rows.append((name, count, {t: statistics.median(v) for t, v in times.items()}, memory))
 
     start = {tool: statistics.median(v) for tool, v in startup.items()}
-    print(f"Median of {args.runs} runs, start-up taken off; seed {args.seed}, "
-          f"scale {args.scale}.\n")
+    print(f"CPU time (user + system), median of {args.runs} runs, start-up taken off;"
+          f" seed {args.seed}, scale {args.scale}.\n")
     print("| workload | program | time per word | / floor | hoshikaze / program | peak memory |")
     print("|---|---|---|---|---|---|")
     for name, count, median, memory in rows:
