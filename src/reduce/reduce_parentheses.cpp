@@ -10,6 +10,7 @@
 
 #include "arith/evaluate_flat.hpp"
 #include "buffers.hpp"
+#include "check/byte_block.hpp"
 #include "check/char_class.hpp"
 #include "reduce/apply_function.hpp"
 #include "reduce/store_result.hpp"
@@ -28,12 +29,46 @@ constexpr ClassSet argument_classes =
     class_set({CharClass::Digit, CharClass::Point, CharClass::Operator});
 constexpr ClassSet name_classes = class_set({CharClass::Letter, CharClass::Digit});
 
-bool is_argument_char(char c) {
+constexpr bool is_argument_char(char c) {
   return in_class_set(c, argument_classes);
 }
 
 bool is_name_char(char c) {
   return in_class_set(c, name_classes);
+}
+
+// Which of eight bytes are argument characters: "*" (0x2A) to "9" (0x39)
+// except "," (0x2C), and "^" (0x5E). Checked against the class table for
+// every byte below.
+constexpr std::uint64_t argument_bytes(std::uint64_t bytes) {
+  using namespace byte_block;
+  return (within(bytes, 0x2A, 0x39) & ~equal(bytes, 0x2C)) | equal(bytes, 0x5E);
+}
+static_assert([] {
+  for (unsigned byte = 0; byte < 256; ++byte) {
+    if (((argument_bytes(byte) & 0x80) != 0) != is_argument_char(static_cast<char>(byte)))
+      return false;
+  }
+  return true;
+}());
+
+// The end of the run of argument characters that begins at `pos`. The scan
+// reads every run again after each splice, so it tests eight bytes at a time
+// where the buffer allows, and a run shorter than that takes no branch of its own.
+std::int32_t argument_run_end(std::int32_t pos) {
+  if constexpr (byte_block::available) {
+    constexpr std::int32_t block = 8;
+    while (pos + block <= static_cast<std::int32_t>(buffer_size)) {
+      const std::uint64_t others =
+          ~argument_bytes(byte_block::load(expression + pos)) & byte_block::high_bits;
+      if (others != 0)
+        return pos + byte_block::first_marked(others);
+      pos += block;
+    }
+  }
+  while (is_argument_char(expression[pos]))
+    ++pos;  // the NUL ends every run
+  return pos;
 }
 
 // Copies the run of characters from `pos` that satisfy `in_run` into `buffer`,
@@ -81,9 +116,7 @@ std::string_view arg1_text() {
 // Reads the argument texts that begin at `pos`. A "," separates arguments only
 // when the innermost open opener is a name.
 std::int32_t read_arguments(std::int32_t pos, bool in_call) {
-  std::int32_t end = pos;
-  while (is_argument_char(expression[end]))
-    ++end;  // the first character is one, so the run is never empty
+  const std::int32_t end = argument_run_end(pos);  // never empty: it starts at one
   arg1_run = {pos, end - pos};
   pos = end;
   if (!in_call || expression[pos] != ',')

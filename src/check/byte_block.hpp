@@ -1,0 +1,47 @@
+// Eight bytes tested at once as one 64-bit word, for the scans that run over
+// every byte of a text: a run's end is then found without a branch a byte.
+// Plain integer arithmetic, so the same on every machine; no carry crosses a byte.
+#pragma once
+
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
+namespace hoshikaze::byte_block {
+
+// Each test leaves its answer for a byte in that byte's high bit.
+inline constexpr std::uint64_t ones = 0x0101010101010101;
+inline constexpr std::uint64_t high_bits = 0x8080808080808080;
+
+// The bytes that equal `value` (below 0x80).
+constexpr std::uint64_t equal(std::uint64_t bytes, std::uint64_t value) {
+  const std::uint64_t difference = (bytes & ~high_bits) ^ (value * ones);
+  // A difference of at most 0x7F reaches the high bit when 0x7F is added, unless it is 0.
+  return ~((difference + 0x7F * ones) | difference) & ~bytes & high_bits;
+}
+
+// The bytes from `first` to `last` (both below 0x80).
+constexpr std::uint64_t within(std::uint64_t bytes, std::uint64_t first, std::uint64_t last) {
+  const std::uint64_t low = bytes & ~high_bits;
+  const std::uint64_t from_first = (low + (0x80 - first) * ones) & high_bits;
+  const std::uint64_t past_last = (low + (0x7F - last) * ones) & high_bits;
+  return from_first & ~past_last & ~bytes;
+}
+
+// The eight bytes at `text`, the first in the lowest bits. Only on a
+// little-endian machine, which `available` tells; the callers scan byte by
+// byte elsewhere.
+inline constexpr bool available = std::endian::native == std::endian::little;
+
+inline std::uint64_t load(const char* text) {
+  std::uint64_t bytes = 0;
+  std::memcpy(&bytes, text, sizeof bytes);
+  return bytes;
+}
+
+// The position, 0 to 7, of the first byte marked in `marks` (not 0).
+inline int first_marked(std::uint64_t marks) {
+  return std::countr_zero(marks) / 8;
+}
+
+}  // namespace hoshikaze::byte_block
