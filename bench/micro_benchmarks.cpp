@@ -147,8 +147,8 @@ int main(int argc, char** argv) {
     reductions.push_back({"worst_" + c.name, c.text});
   register_text_cases("reduce_parentheses", run_reduce_parentheses, reductions);
   std::vector<Case> words = worst_words();
-  // The longest counting loop a call may run, 2^24 - 1 steps of "c", far beyond
-  // any of the texts above; a word can hold 47 such calls.
+  // The longest counting loop an expression may run, 2^24 - 1 steps of "c" (its
+  // loops share one budget of 2^24 steps), far beyond any of the texts above.
   words.push_back({"longest_counting_loop", "c(16777216,16777216)"});
   register_text_cases("whole_word", run_whole_word, words);
 
