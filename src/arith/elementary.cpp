@@ -378,23 +378,36 @@ DoubleDouble log_of_positive(double x) {
 
 }  // namespace
 
+namespace {
+
+// Whether x is one of the arguments whose logarithm no series gives, and that
+// logarithm: NaN and +inf themselves, -inf at +-0, NaN below 0.
+bool log_special_value(double x, double& value) {
+  if (std::isnan(x) || x == infinity) {
+    value = x;
+  } else if (x == 0.0) {
+    value = -infinity;
+  } else if (x < 0.0) {
+    value = not_a_number;
+  } else {
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 double natural_log(double x) {
-  if (std::isnan(x) || x == infinity)
-    return x;
-  if (x == 0.0)
-    return -infinity;
-  if (x < 0.0)
-    return not_a_number;
+  double special = 0.0;
+  if (log_special_value(x, special))
+    return special;
   return round_to_double(log_of_positive(x));
 }
 
 double common_log(double x) {
-  if (std::isnan(x) || x == infinity)
-    return x;
-  if (x == 0.0)
-    return -infinity;
-  if (x < 0.0)
-    return not_a_number;
+  double special = 0.0;
+  if (log_special_value(x, special))
+    return special;
   return round_to_double(multiply(log_of_positive(x), inverse_ln10));
 }
 

@@ -83,9 +83,9 @@ constexpr CommandWord command_words[] = {
 };
 
 Command command_of(std::size_t length) {
-  const std::string_view word(expression, length < max_text_length ? length : max_text_length);
   if (length > max_text_length)
-    return Command::none;
+    return Command::none;  // longer than any command word
+  const std::string_view word(expression, length);
   for (const CommandWord& row : command_words) {
     if (row.word == word)
       return row.command;
