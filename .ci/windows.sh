@@ -29,4 +29,6 @@ wineboot_pid=$!
 cmake --preset windows >/dev/null
 cmake --build --preset windows
 wait "$wineboot_pid"
-ctest --preset windows -j "$(nproc 2>/dev/null || echo 2)"
+# A Wine process now and then fails to start at all right after Wine was
+# installed (no output, exit within 10 ms); a real failure fails every try.
+ctest --preset windows -j "$(nproc 2>/dev/null || echo 2)" --repeat until-pass:3
