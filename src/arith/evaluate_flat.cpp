@@ -36,9 +36,6 @@ constexpr std::size_t max_terms = buffer_size;
 char term_ops[max_terms];
 double term_values[max_terms];
 
-bool is_number_char(char c) {
-  return in_class_set(c, class_set({CharClass::Digit, CharClass::Point}));
-}
 bool is_operator(char c) {
   return char_class(c) == CharClass::Operator;
 }

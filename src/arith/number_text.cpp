@@ -148,10 +148,6 @@ PlainNumber read_plain_prefix(std::string_view text) {
   return {formula_value(integer_value, negative ? -fraction : fraction, after_point), i};
 }
 
-bool is_number_char(char c) {
-  return in_class_set(c, class_set({CharClass::Digit, CharClass::Point}));
-}
-
 // The number of decimal digits of `value`, 1 for 0.
 std::size_t digit_count(std::uint64_t value) {
   std::size_t count = 1;

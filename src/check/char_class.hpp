@@ -56,4 +56,9 @@ constexpr bool in_class_set(char c, ClassSet set) {
   return ((static_cast<unsigned>(set) >> static_cast<unsigned>(char_class(c))) & 1U) != 0;
 }
 
+// Digits and ".": the characters that run on in a number text of a flat expression.
+constexpr bool is_number_char(char c) {
+  return in_class_set(c, class_set({CharClass::Digit, CharClass::Point}));
+}
+
 }  // namespace hoshikaze
