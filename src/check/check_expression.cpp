@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "buffers.hpp"
+#include "check/byte_block.hpp"
 #include "check/char_class.hpp"
 
 namespace hoshikaze {
@@ -53,6 +54,55 @@ const ByteRole& role_of(char c) {
   return roles[static_cast<unsigned char>(c)];
 }
 
+// The same roles for eight bytes at once. Plain: "(" (0x28) to "9" (0x39),
+// and "^" (0x5E) to "z" except "`" (0x60), that is "^", "_" and "a" to "z":
+// usable bytes, all but the line feed, which takes the byte-wise check.
+// Operators: "*" (0x2A) to "/" (0x2F) except "," and ".", and "^". Both are
+// checked against the table for every byte below.
+constexpr std::uint64_t plain_bytes(std::uint64_t bytes) {
+  using namespace byte_block;
+  return within(bytes, 0x28, 0x39) | (within(bytes, 0x5E, 0x7A) & ~equal(bytes, 0x60));
+}
+constexpr std::uint64_t operator_bytes(std::uint64_t bytes) {
+  using namespace byte_block;
+  return (within(bytes, 0x2A, 0x2F) & ~equal(bytes, ',') & ~equal(bytes, '.')) | equal(bytes, '^');
+}
+static_assert([] {
+  for (unsigned byte = 0; byte < 256; ++byte) {
+    if (((plain_bytes(byte) & 0x80) != 0) != (roles[byte].usable && byte != '\n') ||
+        ((operator_bytes(byte) & 0x80) != 0) != (roles[byte].operation != 0))
+      return false;
+  }
+  return true;
+}());
+
+// The number of bytes marked in `marks`, by one multiplication.
+constexpr long marked_count(std::uint64_t marks) {
+  return static_cast<long>(((marks >> 7) * byte_block::ones) >> 56);
+}
+
+// Checks whole blocks of eight bytes from `i` while none of them holds a
+// finding, adding their parentheses to `balance`; returns where the byte-wise
+// check is to go on. Looks at the byte after each block, as the byte-wise check does.
+std::size_t check_clean_blocks(const char* text, std::size_t length, long& balance) {
+  std::size_t i = 0;
+  if constexpr (byte_block::available) {
+    constexpr std::size_t block = 8;
+    for (; i + block <= length; i += block) {
+      const std::uint64_t bytes = byte_block::load(text + i);
+      const std::uint64_t operators = operator_bytes(bytes);
+      // An operator followed by one, inside the block or at its last byte.
+      const std::uint64_t in_a_row =
+          (operators & (operators >> 8)) | ((operators >> 63) & role_of(text[i + block]).operation);
+      if (plain_bytes(bytes) != byte_block::high_bits || in_a_row != 0)
+        break;  // the byte-wise check finds out which, in order
+      balance +=
+          marked_count(byte_block::equal(bytes, '(')) - marked_count(byte_block::equal(bytes, ')'));
+    }
+  }
+  return i;
+}
+
 }  // namespace
 
 int check_expression(char* text, std::size_t length) {
@@ -60,7 +110,7 @@ int check_expression(char* text, std::size_t length) {
     return 1;  // refused without a message of its own
 
   long balance = 0;
-  for (std::size_t i = 0; i < length; ++i) {
+  for (std::size_t i = check_clean_blocks(text, length, balance); i < length; ++i) {
     const char c = text[i];
     const ByteRole& role = role_of(c);
     if (!role.usable) {

@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "buffers.hpp"
+#include "check/byte_block.hpp"
 
 #ifdef _WIN32
 #include <io.h>
@@ -55,6 +56,34 @@ bool is_white(char c) {
   return white_table[static_cast<unsigned char>(c)];
 }
 
+// The same test for eight bytes at once: tab (0x09) to carriage return (0x0D),
+// and space. Checked against the table for every byte below.
+constexpr std::uint64_t white_bytes(std::uint64_t bytes) {
+  return byte_block::within(bytes, 0x09, 0x0D) | byte_block::equal(bytes, ' ');
+}
+static_assert([] {
+  for (unsigned byte = 0; byte < 256; ++byte) {
+    if (((white_bytes(byte) & 0x80) != 0) != white_table[byte])
+      return false;
+  }
+  return true;
+}());
+
+// The end of the run of bytes that are not white, from `pos` up to `end`.
+std::size_t word_end(std::size_t pos, std::size_t end) {
+  if constexpr (byte_block::available) {
+    constexpr std::size_t block = 8;
+    for (; pos + block <= end; pos += block) {
+      const std::uint64_t white = white_bytes(byte_block::load(chunk + pos));
+      if (white != 0)
+        return pos + static_cast<std::size_t>(byte_block::first_marked(white));
+    }
+  }
+  while (pos < end && !is_white(chunk[pos]))
+    ++pos;
+  return pos;
+}
+
 // Makes at least one unread byte available; false at the end of input.
 bool fill_chunk() {
   if (chunk_pos < chunk_end)
@@ -91,9 +120,7 @@ bool read_word(char* buffer, std::size_t& length) {
   }
   length = 0;
   while (fill_chunk()) {
-    std::size_t end = chunk_pos;
-    while (end < chunk_end && !is_white(chunk[end]))
-      ++end;
+    const std::size_t end = word_end(chunk_pos, chunk_end);
     const std::size_t count = end - chunk_pos;
     if (length < max_text_length)  // the rest of a longer word is dropped
       std::memcpy(buffer + length, chunk + chunk_pos, std::min(count, max_text_length - length));
