@@ -135,7 +135,15 @@ std::int32_t read_arguments(std::int32_t pos, bool in_call) {
 
 }  // namespace
 
-bool splice_result(std::int32_t start, std::int32_t after) {
+namespace {
+
+// The length of `expression` while a reduction runs, kept up to date by each
+// splice so that no splice has to measure the tail it moves.
+std::size_t text_length = 0;
+
+// splice_result for a text of `text_length` characters; updates it. Returns
+// the position just past the value, or -1 when the text would not fit.
+std::int32_t splice_known_length(std::int32_t start, std::int32_t after) {
   const std::size_t value_length = std::strlen(result_text);
   auto keep = static_cast<std::size_t>(start);  // characters kept before the span
   char sign = result_text[0];
@@ -147,21 +155,30 @@ bool splice_result(std::int32_t start, std::int32_t after) {
         sign = '+';  // minus a negative value adds
     }
   }
-  const std::size_t tail_length = std::strlen(expression + after);
+  const std::size_t tail_length = text_length - static_cast<std::size_t>(after);
   if (keep + value_length + tail_length > max_text_length)
-    return false;
+    return -1;
   std::memmove(expression + keep + value_length, expression + after, tail_length + 1);
   // The value goes between kept text and tail; the tail brought its NUL along.
   // NOLINTNEXTLINE(bugprone-not-null-terminated-result)
   std::memcpy(expression + keep, result_text, value_length);
   if (value_length > 0)
     expression[keep] = sign;
-  return true;
+  text_length = keep + value_length + tail_length;
+  return static_cast<std::int32_t>(keep + value_length);
+}
+
+}  // namespace
+
+bool splice_result(std::int32_t start, std::int32_t after) {
+  text_length = std::strlen(expression);
+  return splice_known_length(start, after) >= 0;
 }
 
 bool reduce_parentheses() {
   clear_work_buffers();
   reset_loop_budget();
+  text_length = std::strlen(expression);
   arg1_run.length = -1;
   std::int32_t depth = 0;
   openers[0] = 0;
@@ -185,7 +202,8 @@ bool reduce_parentheses() {
         ++pos;  // name and "(" form a single opener
     } else if (c == ')') {
       const std::int32_t start = openers[depth];
-      if (top_is_name()) {
+      const bool call = top_is_name();
+      if (call) {
         write_arg1();
         apply_function();
         --depth;
@@ -195,7 +213,8 @@ bool reduce_parentheses() {
         store_result(evaluate_flat(arg1_text()));
         arg1_run.length = -1;
       }
-      if (!splice_result(start, pos + 1)) {
+      const std::int32_t value_end = splice_known_length(start, pos + 1);
+      if (value_end < 0) {
         std::fputs(too_long_message, stdout);
         return false;
       }
@@ -204,6 +223,17 @@ bool reduce_parentheses() {
       // removing it too, since reading it again pushes it anew.
       if (depth >= 1)
         --depth;
+      // After a plain group, inside a "(" or outside every opener, the scan
+      // had read nothing but argument characters from there up to the group,
+      // and the value is more of them: reading it all again would end in the
+      // same run, now running on through the value, so the scan takes that
+      // run up where the value ends instead.
+      const std::int32_t run_start = depth == 0 ? 0 : openers[depth] + 1;
+      if (!call && (depth == 0 || expression[openers[depth]] == '(') && value_end > run_start) {
+        pos = argument_run_end(value_end);
+        arg1_run = {run_start, pos - run_start};
+        continue;
+      }
       pos = openers[depth];
       if (depth >= 1)
         --depth;
