@@ -60,6 +60,28 @@ def hostile_word(rng):
     return word or "1"
 
 
+def nested_word(rng, depth=0):
+    """A word of groups and calls nested in every way, argument lists with up to
+    four arguments and names without "(" among them: the shapes on which the
+    reduction takes up its scan again after each splice."""
+    parts = []
+    for i in range(1 + rng.below(3)):
+        if i or rng.chance(0.2):
+            parts.append(rng.pick("+-*/^" if i else "-"))
+        kind = rng.below(10) if depth < 4 else 0
+        if kind < 3:
+            parts.append(rng.pick(["1", "2.5", "0.5", "3", "10", "7.25", "0"]))
+        elif kind < 5:
+            parts.append("(" + nested_word(rng, depth + 1) + ")")
+        elif kind < 9:
+            args = [nested_word(rng, depth + 1) for _ in range(1 + rng.below(3 if depth else 4))]
+            parts.append(rng.pick(["pow", "log", "p", "c", "sin", "abs", "and", "roff",
+                                   "foo", "sum"]) + "(" + ",".join(args) + ")")
+        else:
+            parts.append(rng.pick(["ab", "x", "pi"]))
+    return "".join(parts)
+
+
 def corpus(seed, count):
     rng = workloads.Rng(seed)
     # "esc" and "zenpui" would end the run early; once, after "var", they are
@@ -82,7 +104,10 @@ def main():
     parser.add_argument("--scale", type=float, default=0.2, help="of the workloads")
     args = parser.parse_args()
 
-    inputs = {"hostile": corpus(args.seed, args.words)}
+    rng = workloads.Rng(args.seed)
+    nested = [w for w in (nested_word(rng) for _ in range(args.words // 4)) if len(w) <= 999]
+    inputs = {"hostile": corpus(args.seed, args.words),
+              "nested": "\n".join(nested).encode() + b"\n"}
     for name in workloads.WORKLOADS:
         words = workloads.make(name, args.seed, args.scale)
         inputs[name] = "".join(w.text + "\n" for w in words).encode()

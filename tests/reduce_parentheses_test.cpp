@@ -53,6 +53,24 @@ TEST_F(ReduceParenthesesTest, GroupsAndCallsInnermostFirst) {
     expect_reduction(row);
 }
 
+// After each splice the scan reads the enclosing openers again, and with them
+// their argument texts: a call whose own list leaves arg2 unwritten reads what
+// that reading left there ('pow(3)' inside the second argument of a 'pow' reads
+// "3+" as its exponent, 3^3), and nothing where only groups enclose it (3^0, the
+// empty text's message).
+TEST_F(ReduceParenthesesTest, ResumeReadsTheEnclosingArgumentsAgain) {
+  const ReduceCase rows[] = {
+      {"pow(2,3+(sin(0)+pow(3)))", "1073741824"},
+      {"(2+(sin(0)+pow(3)))", "3", syntax},  // the empty exponent reads as 0
+      {"pow(2,(sin(0)+pow(3)))", "2", syntax},
+      {"((1)+(2)+sin(0)+(3))", "6"},
+      {"abs(1+(2)+sin(0)*3)", "3"},
+      {"p(5,(2),(3))", "20"},
+  };
+  for (const ReduceCase& row : rows)
+    expect_reduction(row);
+}
+
 TEST_F(ReduceParenthesesTest, SpliceMergesTheSign) {
   const ReduceCase rows[] = {
       {"2+(0-3)", "2-3"},

@@ -168,6 +168,35 @@ std::int32_t splice_known_length(std::int32_t start, std::int32_t after) {
   return static_cast<std::int32_t>(keep + value_length);
 }
 
+// The resume after a splice, taken as a shortcut where reading again is
+// certain to give what the scan already knows. Reading again starts at the
+// opener enclosing the reduced span (after a call: at the one enclosing that)
+// or, outside every opener, at the start of the text. Where each opener read
+// again is a "(" (or the text's start), it reads no names and no argument
+// lists: between that "(" and the span there were only argument characters,
+// as anything else would have been pushed or would have ended the reduction,
+// and the value is more of them. The reading would end in the same run, now
+// running on through the value, with the same openers pushed again at the same
+// places and arg2 to arg4 left empty. So the scan takes that run up where the
+// value ends. `depth` is the depth after a call's own opener has been removed;
+// returns false, changing nothing, where the shortcut does not apply.
+bool resume_in_run(bool call, std::int32_t& depth, std::int32_t value_end, std::int32_t& pos) {
+  // The innermost opener left open: the group's enclosing one, or the call's.
+  const std::int32_t inner = call || depth == 0 ? depth : depth - 1;
+  const auto is_group_opener = [](std::int32_t level) {
+    return level == 0 || expression[openers[level]] == '(';
+  };
+  if (!is_group_opener(inner) || (call && inner >= 1 && !is_group_opener(inner - 1)))
+    return false;
+  const std::int32_t run_start = inner == 0 ? 0 : openers[inner] + 1;
+  if (value_end <= run_start)
+    return false;  // an empty value right after the "(": no run to take up
+  depth = inner;
+  pos = argument_run_end(value_end);
+  arg1_run = {run_start, pos - run_start};
+  return true;
+}
+
 }  // namespace
 
 bool splice_result(std::int32_t start, std::int32_t after) {
@@ -219,21 +248,12 @@ bool reduce_parentheses() {
         return false;
       }
       arg1[0] = arg2[0] = arg3[0] = arg4[0] = result_text[0] = '\0';
+      if (resume_in_run(call, depth, value_end, pos))
+        continue;
       // Resume at the enclosing opener (after a call: the one enclosing that),
       // removing it too, since reading it again pushes it anew.
       if (depth >= 1)
         --depth;
-      // After a plain group, inside a "(" or outside every opener, the scan
-      // had read nothing but argument characters from there up to the group,
-      // and the value is more of them: reading it all again would end in the
-      // same run, now running on through the value, so the scan takes that
-      // run up where the value ends instead.
-      const std::int32_t run_start = depth == 0 ? 0 : openers[depth] + 1;
-      if (!call && (depth == 0 || expression[openers[depth]] == '(') && value_end > run_start) {
-        pos = argument_run_end(value_end);
-        arg1_run = {run_start, pos - run_start};
-        continue;
-      }
       pos = openers[depth];
       if (depth >= 1)
         --depth;
