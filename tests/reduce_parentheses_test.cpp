@@ -66,6 +66,11 @@ TEST_F(ReduceParenthesesTest, ResumeReadsTheEnclosingArgumentsAgain) {
       {"((1)+(2)+sin(0)+(3))", "6"},
       {"abs(1+(2)+sin(0)*3)", "3"},
       {"p(5,(2),(3))", "20"},
+      {"pow((1)+(2),2)", "9"},
+      {"pow(2,(1)+(2))", "8"},
+      {"pow(abs(2)+(1),2)", "9"},
+      {"p(abs(5),abs(2))", "20"},
+      {"sqrt(abs(0-4)+sqrt(16))", "2.828427124"},
   };
   for (const ReduceCase& row : rows)
     expect_reduction(row);

@@ -113,12 +113,12 @@ std::string_view arg1_text() {
   return {expression + arg1_run.start, static_cast<std::size_t>(arg1_run.length)};
 }
 
-// Reads the argument texts that begin at `pos`. A "," separates arguments only
-// when the innermost open opener is a name.
-std::int32_t read_arguments(std::int32_t pos, bool in_call) {
-  const std::int32_t end = argument_run_end(pos);  // never empty: it starts at one
-  arg1_run = {pos, end - pos};
-  pos = end;
+// Reads the argument texts from a first run already found, from `start` to
+// `end`, on through the runs after it. A "," separates arguments only when the
+// innermost open opener is a name.
+std::int32_t read_arguments_after(std::int32_t start, std::int32_t end, bool in_call) {
+  arg1_run = {start, end - start};
+  std::int32_t pos = end;
   if (!in_call || expression[pos] != ',')
     return pos;
   pos = read_run(pos + 1, is_argument_char, arg2);
@@ -131,6 +131,11 @@ std::int32_t read_arguments(std::int32_t pos, bool in_call) {
     return pos;
   return read_run(
       pos + 1, [](char c) { return c != ')' && c != '\0'; }, arg4);
+}
+
+// Reads the argument texts that begin at `pos`.
+std::int32_t read_arguments(std::int32_t pos, bool in_call) {
+  return read_arguments_after(pos, argument_run_end(pos), in_call);  // never empty
 }
 
 }  // namespace
@@ -171,29 +176,42 @@ std::int32_t splice_known_length(std::int32_t start, std::int32_t after) {
 // The resume after a splice, taken as a shortcut where reading again is
 // certain to give what the scan already knows. Reading again starts at the
 // opener enclosing the reduced span (after a call: at the one enclosing that)
-// or, outside every opener, at the start of the text. Where each opener read
-// again is a "(" (or the text's start), it reads no names and no argument
-// lists: between that "(" and the span there were only argument characters,
-// as anything else would have been pushed or would have ended the reduction,
-// and the value is more of them. The reading would end in the same run, now
-// running on through the value, with the same openers pushed again at the same
-// places and arg2 to arg4 left empty. So the scan takes that run up where the
-// value ends. `depth` is the depth after a call's own opener has been removed;
-// returns false, changing nothing, where the shortcut does not apply.
+// or, outside every opener, at the start of the text. Between the innermost
+// opener left open and the span, the scan had read a single run of argument
+// characters, as anything else would have been pushed or would have ended the
+// reduction, unless that opener is a name whose argument list has a "," before
+// the span; and the value is more of them. Reading again would then push the
+// same openers at the same places, read the name again (of a call), and find
+// the same run, now running on through the value: the scan takes that run up
+// where the value ends and reads on from there. After a call, the opener read
+// again first must be a "(" or the text's start, which read no argument texts,
+// so arg2 to arg4 stay empty as reading again leaves them. `depth` is the depth
+// after a call's own opener has been removed; returns false, changing
+// nothing, where the shortcut does not apply.
 bool resume_in_run(bool call, std::int32_t& depth, std::int32_t value_end, std::int32_t& pos) {
   // The innermost opener left open: the group's enclosing one, or the call's.
   const std::int32_t inner = call || depth == 0 ? depth : depth - 1;
-  const auto is_group_opener = [](std::int32_t level) {
-    return level == 0 || expression[openers[level]] == '(';
-  };
-  if (!is_group_opener(inner) || (call && inner >= 1 && !is_group_opener(inner - 1)))
+  if (call && inner >= 2 && expression[openers[inner - 1]] != '(')
     return false;
-  const std::int32_t run_start = inner == 0 ? 0 : openers[inner] + 1;
+  std::int32_t run_start = 0;
+  const bool in_call = inner >= 1 && expression[openers[inner]] != '(';
+  if (in_call) {
+    const std::int32_t opener = openers[inner];
+    std::int32_t name_end = opener;
+    while (is_name_char(expression[name_end]))
+      ++name_end;
+    run_start = name_end + (expression[name_end] == '(' ? 1 : 0);
+    if (value_end <= run_start ||
+        std::memchr(expression + run_start, ',', static_cast<std::size_t>(value_end - run_start)))
+      return false;  // the span is not in the first argument
+    read_run(opener, is_name_char, func_name);
+  } else if (inner >= 1) {
+    run_start = openers[inner] + 1;
+  }
   if (value_end <= run_start)
     return false;  // an empty value right after the "(": no run to take up
   depth = inner;
-  pos = argument_run_end(value_end);
-  arg1_run = {run_start, pos - run_start};
+  pos = read_arguments_after(run_start, argument_run_end(value_end), in_call);
   return true;
 }
 
