@@ -71,6 +71,8 @@ TEST_F(ReduceParenthesesTest, ResumeReadsTheEnclosingArgumentsAgain) {
       {"pow(abs(2)+(1),2)", "9"},
       {"p(abs(5),abs(2))", "20"},
       {"sqrt(abs(0-4)+sqrt(16))", "2.828427124"},
+      {"pow(2,3+abs(sin(0))+pow(3))", "1073741824"},
+      {"abs(abs(sin(0))+pow(3))", "1", syntax},
   };
   for (const ReduceCase& row : rows)
     expect_reduction(row);

@@ -184,27 +184,41 @@ std::int32_t splice_known_length(std::int32_t start, std::int32_t after) {
 // same openers at the same places, read the name again (of a call), and find
 // the same run, now running on through the value: the scan takes that run up
 // where the value ends and reads on from there. After a call, the opener read
-// again first must be a "(" or the text's start, which read no argument texts,
-// so arg2 to arg4 stay empty as reading again leaves them. `depth` is the depth
+// again first must be a "(", the text's start, or a name with no "," before
+// the innermost one: none of these writes arg2 to arg4, which stay empty as
+// reading again leaves them, and the name it writes is written over. `depth` is the depth
 // after a call's own opener has been removed; returns false, changing
 // nothing, where the shortcut does not apply.
+// Where the argument list of the name opener at `opener` begins, after the
+// name and its "(" if it has one; -1 if a "," stands between there and `limit`.
+std::int32_t first_argument_start(std::int32_t opener, std::int32_t limit) {
+  std::int32_t start = opener;
+  while (is_name_char(expression[start]))
+    ++start;
+  if (expression[start] == '(')
+    ++start;
+  if (start < limit &&
+      std::memchr(expression + start, ',', static_cast<std::size_t>(limit - start)))
+    return -1;
+  return start;
+}
+
 bool resume_in_run(bool call, std::int32_t& depth, std::int32_t value_end, std::int32_t& pos) {
   // The innermost opener left open: the group's enclosing one, or the call's.
   const std::int32_t inner = call || depth == 0 ? depth : depth - 1;
-  if (call && inner >= 2 && expression[openers[inner - 1]] != '(')
-    return false;
+  if (call && inner >= 2) {
+    // Read again first, up to the innermost opener: no argument text beyond arg1 may come of it.
+    const std::int32_t outer = openers[inner - 1];
+    if (expression[outer] != '(' && first_argument_start(outer, openers[inner]) < 0)
+      return false;
+  }
   std::int32_t run_start = 0;
   const bool in_call = inner >= 1 && expression[openers[inner]] != '(';
   if (in_call) {
-    const std::int32_t opener = openers[inner];
-    std::int32_t name_end = opener;
-    while (is_name_char(expression[name_end]))
-      ++name_end;
-    run_start = name_end + (expression[name_end] == '(' ? 1 : 0);
-    if (value_end <= run_start ||
-        std::memchr(expression + run_start, ',', static_cast<std::size_t>(value_end - run_start)))
+    run_start = first_argument_start(openers[inner], value_end);
+    if (run_start < 0)
       return false;  // the span is not in the first argument
-    read_run(opener, is_name_char, func_name);
+    read_run(openers[inner], is_name_char, func_name);
   } else if (inner >= 1) {
     run_start = openers[inner] + 1;
   }
