@@ -1,11 +1,18 @@
 // Eight bytes tested at once as one 64-bit word, for the scans that run over
 // every byte of a text: a run's end is then found without a branch a byte.
 // Plain integer arithmetic, so the same on every machine; no carry crosses a byte.
+// Where the machine has SSE2 (every x86-64), sixteen bytes at once as `Wide`,
+// with the same tests: a classification written once, as a template over the
+// two, gives the same answer for every byte in either form.
 #pragma once
 
 #include <bit>
 #include <cstdint>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace hoshikaze::byte_block {
 
@@ -43,5 +50,48 @@ inline std::uint64_t load(const char* text) {
 inline int first_marked(std::uint64_t marks) {
   return std::countr_zero(marks) / 8;
 }
+
+#if defined(__SSE2__)
+inline constexpr bool wide_available = true;
+
+// Sixteen bytes; after a test each is 0xFF where the test holds and 0 elsewhere.
+struct Wide {
+  __m128i lanes;
+};
+
+inline Wide operator|(Wide a, Wide b) {
+  return {_mm_or_si128(a.lanes, b.lanes)};
+}
+inline Wide operator&(Wide a, Wide b) {
+  return {_mm_and_si128(a.lanes, b.lanes)};
+}
+inline Wide operator~(Wide a) {
+  return {_mm_xor_si128(a.lanes, _mm_set1_epi8(-1))};
+}
+
+// The bytes that equal `value` (below 0x80).
+inline Wide equal(Wide bytes, std::uint64_t value) {
+  return {_mm_cmpeq_epi8(bytes.lanes, _mm_set1_epi8(static_cast<char>(value)))};
+}
+
+// The bytes from `first` to `last` (1 to 0x7E): compared as signed bytes, so
+// those of 0x80 and above, negative, are never within.
+inline Wide within(Wide bytes, std::uint64_t first, std::uint64_t last) {
+  const __m128i above = _mm_cmpgt_epi8(bytes.lanes, _mm_set1_epi8(static_cast<char>(first - 1)));
+  const __m128i below = _mm_cmplt_epi8(bytes.lanes, _mm_set1_epi8(static_cast<char>(last + 1)));
+  return {_mm_and_si128(above, below)};
+}
+
+inline Wide load_wide(const char* text) {
+  return {_mm_loadu_si128(reinterpret_cast<const __m128i*>(text))};
+}
+
+// One bit a byte, the first byte in bit 0.
+inline unsigned marks(Wide tested) {
+  return static_cast<unsigned>(_mm_movemask_epi8(tested.lanes));
+}
+#else
+inline constexpr bool wide_available = false;
+#endif
 
 }  // namespace hoshikaze::byte_block

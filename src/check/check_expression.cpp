@@ -54,23 +54,26 @@ const ByteRole& role_of(char c) {
   return roles[static_cast<unsigned char>(c)];
 }
 
-// The same roles for eight bytes at once. Plain: "(" (0x28) to "9" (0x39),
+// The same roles for eight (or sixteen) bytes at once. Plain: "(" (0x28) to "9" (0x39),
 // and "^" (0x5E) to "z" except "`" (0x60), that is "^", "_" and "a" to "z":
 // usable bytes, all but the line feed, which takes the byte-wise check.
 // Operators: "*" (0x2A) to "/" (0x2F) except "," and ".", and "^". Both are
 // checked against the table for every byte below.
-constexpr std::uint64_t plain_bytes(std::uint64_t bytes) {
+template <typename Bytes>
+constexpr Bytes plain_bytes(Bytes bytes) {
   using namespace byte_block;
   return within(bytes, 0x28, 0x39) | (within(bytes, 0x5E, 0x7A) & ~equal(bytes, 0x60));
 }
-constexpr std::uint64_t operator_bytes(std::uint64_t bytes) {
+template <typename Bytes>
+constexpr Bytes operator_bytes(Bytes bytes) {
   using namespace byte_block;
   return (within(bytes, 0x2A, 0x2F) & ~equal(bytes, ',') & ~equal(bytes, '.')) | equal(bytes, '^');
 }
 static_assert([] {
   for (unsigned byte = 0; byte < 256; ++byte) {
-    if (((plain_bytes(byte) & 0x80) != 0) != (roles[byte].usable && byte != '\n') ||
-        ((operator_bytes(byte) & 0x80) != 0) != (roles[byte].operation != 0))
+    const std::uint64_t bytes = byte;
+    if (((plain_bytes(bytes) & 0x80) != 0) != (roles[byte].usable && byte != '\n') ||
+        ((operator_bytes(bytes) & 0x80) != 0) != (roles[byte].operation != 0))
       return false;
   }
   return true;
@@ -81,21 +84,42 @@ constexpr long marked_count(std::uint64_t marks) {
   return static_cast<long>(((marks >> 7) * byte_block::ones) >> 56);
 }
 
-// Checks whole blocks of eight bytes from `i` while none of them holds a
-// finding, adding their parentheses to `balance`; returns where the byte-wise
-// check is to go on. Looks at the byte after each block, as the byte-wise check does.
+// The number of bits set in a block's sixteen marks.
+constexpr long bit_count(unsigned marks) {
+  marks -= (marks >> 1) & 0x5555U;
+  marks = (marks & 0x3333U) + ((marks >> 2) & 0x3333U);
+  marks = (marks + (marks >> 4)) & 0x0F0FU;
+  return static_cast<long>((marks + (marks >> 8)) & 0x1FU);
+}
+static_assert(bit_count(0xFFFFU) == 16 && bit_count(0x8001U) == 2 && bit_count(0) == 0);
+
+// Checks whole blocks of sixteen or eight bytes from the start while none of
+// them holds a finding, adding their parentheses to `balance`; returns where
+// the byte-wise check is to go on. Looks at the byte after each block, as the
+// byte-wise check does.
 std::size_t check_clean_blocks(const char* text, std::size_t length, long& balance) {
   std::size_t i = 0;
+#if defined(__SSE2__)
+  for (constexpr std::size_t wide = 16; i + wide <= length; i += wide) {
+    const byte_block::Wide bytes = byte_block::load_wide(text + i);
+    const unsigned operators = byte_block::marks(operator_bytes(bytes));
+    // An operator followed by one, inside the block or at its last byte.
+    const unsigned in_a_row =
+        (operators & (operators >> 1)) | ((operators >> 15) & role_of(text[i + wide]).operation);
+    if (byte_block::marks(plain_bytes(bytes)) != 0xFFFFU || in_a_row != 0)
+      return i;  // the byte-wise check finds out which, in order
+    balance += bit_count(byte_block::marks(byte_block::equal(bytes, '('))) -
+               bit_count(byte_block::marks(byte_block::equal(bytes, ')')));
+  }
+#endif
   if constexpr (byte_block::available) {
-    constexpr std::size_t block = 8;
-    for (; i + block <= length; i += block) {
+    for (constexpr std::size_t block = 8; i + block <= length; i += block) {
       const std::uint64_t bytes = byte_block::load(text + i);
       const std::uint64_t operators = operator_bytes(bytes);
-      // An operator followed by one, inside the block or at its last byte.
       const std::uint64_t in_a_row =
           (operators & (operators >> 8)) | ((operators >> 63) & role_of(text[i + block]).operation);
       if (plain_bytes(bytes) != byte_block::high_bits || in_a_row != 0)
-        break;  // the byte-wise check finds out which, in order
+        break;
       balance +=
           marked_count(byte_block::equal(bytes, '(')) - marked_count(byte_block::equal(bytes, ')'));
     }

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -56,14 +57,15 @@ bool is_white(char c) {
   return white_table[static_cast<unsigned char>(c)];
 }
 
-// The same test for eight bytes at once: tab (0x09) to carriage return (0x0D),
-// and space. Checked against the table for every byte below.
-constexpr std::uint64_t white_bytes(std::uint64_t bytes) {
+// The same test for eight (or sixteen) bytes at once: tab (0x09) to carriage
+// return (0x0D), and space. Checked against the table for every byte below.
+template <typename Bytes>
+constexpr Bytes white_bytes(Bytes bytes) {
   return byte_block::within(bytes, 0x09, 0x0D) | byte_block::equal(bytes, ' ');
 }
 static_assert([] {
   for (unsigned byte = 0; byte < 256; ++byte) {
-    if (((white_bytes(byte) & 0x80) != 0) != white_table[byte])
+    if (((white_bytes(std::uint64_t{byte}) & 0x80) != 0) != white_table[byte])
       return false;
   }
   return true;
@@ -71,9 +73,15 @@ static_assert([] {
 
 // The end of the run of bytes that are not white, from `pos` up to `end`.
 std::size_t word_end(std::size_t pos, std::size_t end) {
+#if defined(__SSE2__)
+  for (constexpr std::size_t wide = 16; pos + wide <= end; pos += wide) {
+    const unsigned white = byte_block::marks(white_bytes(byte_block::load_wide(chunk + pos)));
+    if (white != 0)
+      return pos + static_cast<std::size_t>(std::countr_zero(white));
+  }
+#endif
   if constexpr (byte_block::available) {
-    constexpr std::size_t block = 8;
-    for (; pos + block <= end; pos += block) {
+    for (constexpr std::size_t block = 8; pos + block <= end; pos += block) {
       const std::uint64_t white = white_bytes(byte_block::load(chunk + pos));
       if (white != 0)
         return pos + static_cast<std::size_t>(byte_block::first_marked(white));

@@ -4,6 +4,7 @@
 // resumes at an enclosing opener, which it reads again.
 #include "reduce/reduce_parentheses.hpp"
 
+#include <bit>
 #include <cstdio>
 #include <cstring>
 #include <string_view>
@@ -37,33 +38,42 @@ bool is_name_char(char c) {
   return in_class_set(c, name_classes);
 }
 
-// Which of eight bytes are argument characters: "*" (0x2A) to "9" (0x39)
-// except "," (0x2C), and "^" (0x5E). Checked against the class table for
-// every byte below.
-constexpr std::uint64_t argument_bytes(std::uint64_t bytes) {
+// Which of eight (or sixteen) bytes are argument characters: "*" (0x2A) to
+// "9" (0x39) except "," (0x2C), and "^" (0x5E). Checked against the class
+// table for every byte below.
+template <typename Bytes>
+constexpr Bytes argument_bytes(Bytes bytes) {
   using namespace byte_block;
   return (within(bytes, 0x2A, 0x39) & ~equal(bytes, 0x2C)) | equal(bytes, 0x5E);
 }
 static_assert([] {
   for (unsigned byte = 0; byte < 256; ++byte) {
-    if (((argument_bytes(byte) & 0x80) != 0) != is_argument_char(static_cast<char>(byte)))
+    if (((argument_bytes(std::uint64_t{byte}) & 0x80) != 0) !=
+        is_argument_char(static_cast<char>(byte)))
       return false;
   }
   return true;
 }());
 
 // The end of the run of argument characters that begins at `pos`. The scan
-// reads every run again after each splice, so it tests eight bytes at a time
-// where the buffer allows, and a run shorter than that takes no branch of its own.
+// reads runs again after many splices, so it tests sixteen or eight bytes at a
+// time where the buffer allows, and a short run takes no branch of its own.
 std::int32_t argument_run_end(std::int32_t pos) {
+  constexpr auto end_of_buffer = static_cast<std::int32_t>(buffer_size);
+#if defined(__SSE2__)
+  for (constexpr std::int32_t wide = 16; pos + wide <= end_of_buffer; pos += wide) {
+    const unsigned others =
+        ~byte_block::marks(argument_bytes(byte_block::load_wide(expression + pos))) & 0xFFFFU;
+    if (others != 0)
+      return pos + std::countr_zero(others);
+  }
+#endif
   if constexpr (byte_block::available) {
-    constexpr std::int32_t block = 8;
-    while (pos + block <= static_cast<std::int32_t>(buffer_size)) {
+    for (constexpr std::int32_t block = 8; pos + block <= end_of_buffer; pos += block) {
       const std::uint64_t others =
           ~argument_bytes(byte_block::load(expression + pos)) & byte_block::high_bits;
       if (others != 0)
         return pos + byte_block::first_marked(others);
-      pos += block;
     }
   }
   while (is_argument_char(expression[pos]))
