@@ -1,6 +1,11 @@
 // Storage of the shared work buffers.
 #include "buffers.hpp"
 
+#include <bit>
+#include <cstring>
+
+#include "check/byte_block.hpp"
+
 namespace hoshikaze {
 
 char expression[buffer_size];
@@ -18,6 +23,20 @@ void clear_work_buffers() {
   arg2[0] = '\0';
   arg3[0] = '\0';
   arg4[0] = '\0';
+}
+
+std::size_t work_text_length(const char* buffer) {
+  std::size_t length = 0;
+#if defined(__SSE2__)
+  // Most texts here are number texts of a dozen bytes: one block finds the NUL.
+  for (constexpr std::size_t wide = 16; length + wide <= buffer_size; length += wide) {
+    const unsigned nul =
+        byte_block::marks(byte_block::equal(byte_block::load_wide(buffer + length), 0));
+    if (nul != 0)
+      return length + static_cast<std::size_t>(std::countr_zero(nul));
+  }
+#endif
+  return length + std::strlen(buffer + length);
 }
 
 }  // namespace hoshikaze

@@ -27,4 +27,9 @@ extern char arg4[buffer_size];
 // Empties `func_name`, `arg1` to `arg4` and `result_text`.
 void clear_work_buffers();
 
+// The length of the text in a buffer of `buffer_size` bytes (one of the above,
+// or one like them), which must hold a NUL. Reads ahead of the NUL, but never
+// past the buffer's end: it is `strlen` for short texts, without a call.
+std::size_t work_text_length(const char* buffer);
+
 }  // namespace hoshikaze

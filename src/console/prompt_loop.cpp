@@ -118,11 +118,12 @@ int end_of_input() {
 }  // namespace
 
 void evaluate_accepted_word() {
-  std::memcpy(echo_copy, expression, std::strlen(expression) + 1);
+  const std::size_t echo_length = work_text_length(expression);
+  std::memcpy(echo_copy, expression, echo_length + 1);
   if (!reduce_parentheses())
     return;  // too long to reduce: refused with its message
-  const double value = evaluate_flat(expression);
-  write_result_line(echo_copy, value);
+  const double value = evaluate_flat({expression, work_text_length(expression)});
+  write_result_line({echo_copy, echo_length}, value);
 }
 
 int run_prompt_loop() {

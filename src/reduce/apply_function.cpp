@@ -43,10 +43,10 @@ void count_loop_steps(double taken) {
 }
 
 double a() {
-  return evaluate_flat(arg1);
+  return evaluate_flat({arg1, work_text_length(arg1)});
 }
 double b() {
-  return evaluate_flat(arg2);
+  return evaluate_flat({arg2, work_text_length(arg2)});
 }
 double truth(bool value) {
   return value ? 1.0 : 0.0;
@@ -241,7 +241,7 @@ void reset_loop_budget() {
 
 void apply_function() {
   result_text[0] = '\0';
-  const std::string_view name = func_name;
+  const std::string_view name(func_name, work_text_length(func_name));
   if (name.empty())
     return;
   if (const FunctionRow* row = find_function(name)) {

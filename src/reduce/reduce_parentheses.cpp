@@ -159,7 +159,7 @@ std::size_t text_length = 0;
 // splice_result for a text of `text_length` characters; updates it. Returns
 // the position just past the value, or -1 when the text would not fit.
 std::int32_t splice_known_length(std::int32_t start, std::int32_t after) {
-  const std::size_t value_length = std::strlen(result_text);
+  const std::size_t value_length = work_text_length(result_text);
   auto keep = static_cast<std::size_t>(start);  // characters kept before the span
   char sign = result_text[0];
   if (sign == '-' && start > 0) {
@@ -249,7 +249,7 @@ bool splice_result(std::int32_t start, std::int32_t after) {
 bool reduce_parentheses() {
   clear_work_buffers();
   reset_loop_budget();
-  text_length = std::strlen(expression);
+  text_length = work_text_length(expression);
   arg1_run.length = -1;
   std::int32_t depth = 0;
   openers[0] = 0;
