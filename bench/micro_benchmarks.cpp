@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "arith/elementary.hpp"
 #include "arith/evaluate_flat.hpp"
 #include "arith/number_text.hpp"
 #include "buffers.hpp"
@@ -99,6 +100,51 @@ void run_format_number(benchmark::State& state, double value) {
     benchmark::DoNotOptimize(hoshikaze::format_number(value));
 }
 
+// One call of `function` per iteration, cycling through typical arguments of
+// its range, so that neither the branch predictor nor the compiler sees one
+// constant argument.
+void run_elementary(benchmark::State& state, double (*function)(double),
+                    const std::vector<double>& arguments) {
+  std::size_t i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(function(arguments[i]));
+    i = i + 1 == arguments.size() ? 0 : i + 1;
+  }
+}
+
+void register_elementary_cases() {
+  struct Function {
+    const char* name;
+    double (*compute)(double);
+    std::vector<double> arguments;
+  };
+  const std::vector<double> angles = {0.5, 1.23, 2.34, -3.7, 10.0, 0.1, 100.5, 7.77};
+  const std::vector<Function> functions = {
+      {"sin", hoshikaze::sine, angles},
+      {"cos", hoshikaze::cosine, angles},
+      {"tan", hoshikaze::tangent, angles},
+      {"exp", hoshikaze::exponential, {0.5, -1.25, 2.302585, 10.0, -0.01, 30.5, -60.0, 1.0}},
+      {"ln", hoshikaze::natural_log, {0.3, 2.0, 10.0, 1.5, 123456.0, 0.999, 1e-5, 7.0}},
+      {"log10", hoshikaze::common_log, {0.3, 2.0, 10.0, 1.5, 123456.0, 0.999, 1e-5, 7.0}},
+      {"asin", hoshikaze::arc_sine, {0.5, -0.25, 0.9, 0.1, -0.7, 0.33, 0.99, -0.05}},
+      {"acos", hoshikaze::arc_cosine, {0.5, -0.25, 0.9, 0.1, -0.7, 0.33, 0.99, -0.05}},
+      {"atan", hoshikaze::arc_tangent, {0.5, -0.25, 1.5, 10.0, -0.7, 3.0, 0.05, 100.0}},
+  };
+  for (const Function& f : functions) {
+    benchmark::RegisterBenchmark((std::string("elementary/") + f.name).c_str(), run_elementary,
+                                 f.compute, f.arguments);
+  }
+  benchmark::RegisterBenchmark("elementary/power", [](benchmark::State& state) {
+    const double bases[] = {2.0, 0.3, 1.5, 10.0, 7.25, 0.9};
+    const double exponents[] = {0.5, 2.5, -1.5, 0.3333, 3.7, -0.25};
+    std::size_t i = 0;
+    for (auto _ : state) {
+      benchmark::DoNotOptimize(hoshikaze::power_of_positive(bases[i], exponents[i]));
+      i = i + 1 == std::size(bases) ? 0 : i + 1;
+    }
+  });
+}
+
 const std::vector<Case>& worst_words() {
   static const std::vector<Case> cases = {
       {"deepest_groups", nested("(", "1", ")")},
@@ -151,6 +197,8 @@ int main(int argc, char** argv) {
   // loops share one budget of 2^24 steps), far beyond any of the texts above.
   words.push_back({"longest_counting_loop", "c(16777216,16777216)"});
   register_text_cases("whole_word", run_whole_word, words);
+
+  register_elementary_cases();
 
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv))
