@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <limits>
+#include <random>
 #include <string_view>
 
 namespace hoshikaze {
@@ -407,6 +411,200 @@ TEST(ElementaryTest, CommonLogOfPowersOfTenIsWhole) {
     SCOPED_TRACE(k);
     EXPECT_EQ(common_log(power), k);
     power *= 10.0;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// The quick first phase against the double-double path alone: the two must agree
+// to the bit on every argument. Random arguments over each function's ranges,
+// the rows above and their neighbours, and arguments whose values lie next to a
+// point halfway between two doubles (e^(m 2^-k) = 1 + m 2^-k + m^2 2^(-2k-1) +
+// ..., and the like), where the quick phase must give way.
+
+struct AccuratePair {
+  std::string_view name;
+  double (*compute)(double);
+  double (*accurate)(double);
+};
+
+constexpr AccuratePair accurate_pairs[] = {
+    {"sin", sine, accurate::sine},
+    {"cos", cosine, accurate::cosine},
+    {"tan", tangent, accurate::tangent},
+    {"exp", exponential, accurate::exponential},
+    {"log", natural_log, accurate::natural_log},
+    {"log10", common_log, accurate::common_log},
+    {"asin", arc_sine, accurate::arc_sine},
+    {"acos", arc_cosine, accurate::arc_cosine},
+    {"atan", arc_tangent, accurate::arc_tangent},
+};
+
+// Arguments per function: HOSHIKAZE_ELEMENTARY_CASES, by default 200,000 (20,000
+// under the sanitizers, which make the double-double path ten times slower).
+long random_case_count() {
+  if (const char* wanted = std::getenv("HOSHIKAZE_ELEMENTARY_CASES"))
+    return std::atol(wanted);
+#if defined(__SANITIZE_ADDRESS__)
+  return 20000;
+#else
+  return 200000;
+#endif
+}
+
+// A double of either sign with its binary exponent drawn evenly from [low, high]
+// and a random significand (low = -1074 and below: a subnormal too).
+double random_double(std::mt19937_64& random, int low, int high, bool negative_too) {
+  const std::uint64_t bits = random();
+  const int span = high - low + 1;
+  const int exponent = low + static_cast<int>((bits >> 32) % static_cast<std::uint64_t>(span));
+  const std::uint64_t significand = random() >> 12;
+  double value = exponent < -1022
+                     ? std::bit_cast<double>(significand)  // subnormal
+                     : std::bit_cast<double>((static_cast<std::uint64_t>(exponent + 1023) << 52) |
+                                             significand);
+  if (negative_too && (bits & 1) != 0)
+    value = -value;
+  return value;
+}
+
+// x moved by a few places either way.
+double neighbour(std::mt19937_64& random, double x) {
+  const int steps = static_cast<int>(random() % 7) - 3;
+  for (int i = 0; i < steps; ++i)
+    x = std::nextafter(x, inf);
+  for (int i = 0; i > steps; --i)
+    x = std::nextafter(x, -inf);
+  return x;
+}
+
+// One argument for the named function: ranges chosen so that every branch of
+// the quick phase, its limits and the values it must leave alone all come up.
+double random_argument(std::mt19937_64& random, std::string_view name) {
+  const unsigned pick = static_cast<unsigned>(random() % 8);
+  if (name == "sin" || name == "cos" || name == "tan") {
+    switch (pick) {
+      case 0: {  // next to a multiple of pi/4 below 2^20 (pi/2 for odd counts)
+        const double k = static_cast<double>(random() % 1334000);
+        return neighbour(random, static_cast<double>(k * 0x1.921fb54442d18469p-1L));
+      }
+      case 1:  // tiny, around the identity limits
+        return random_double(random, -60, -20, true);
+      case 2:  // around the limit of the moderate reduction
+        return random_double(random, 18, 22, true);
+      case 3:  // any
+        return random_double(random, -1074, 1023, true);
+      default:
+        return random_double(random, -8, 19, true);
+    }
+  }
+  if (name == "exp") {
+    switch (pick) {
+      case 0:  // the ends of the range, subnormal results, overflow
+        return (random() & 1) != 0
+                   ? 700.0 + 50.0 * std::ldexp(static_cast<double>(random() >> 11), -53)
+                   : -760.0 + 60.0 * std::ldexp(static_cast<double>(random() >> 11), -53);
+      case 1:  // tiny
+        return random_double(random, -80, -10, true);
+      case 2:  // next to (j + 1/2) ln 2, where the reduction turns
+        return neighbour(random,
+                         (static_cast<double>(random() % 2000) - 999.5) * 0x1.62e42fefa39efp-1);
+      case 3:
+        return random_double(random, -1074, 1023, true);
+      default:
+        return random_double(random, -8, 9, true);
+    }
+  }
+  if (name == "log" || name == "log10") {
+    switch (pick) {
+      case 0:  // next to 1, on both sides
+        return 1.0 + random_double(random, -60, -1, true) / 2.0;
+      case 1: {  // next to a power of ten
+        double power = 1.0;
+        for (unsigned i = static_cast<unsigned>(random() % 23); i > 0; --i)
+          power *= 10.0;
+        return neighbour(random, (random() & 1) != 0 ? power : 1.0 / power);
+      }
+      case 2:  // next to sqrt(1/2) and sqrt(2), where the reduction turns
+        return neighbour(random,
+                         std::ldexp(0x1.6a09e667f3bcdp-1, static_cast<int>(random() % 200) - 100));
+      case 3:  // subnormal
+        return random_double(random, -1080, -1023, false);
+      default:
+        return random_double(random, -1022, 1023, false);
+    }
+  }
+  // asin, acos and atan
+  switch (pick) {
+    case 0:  // next to 1, the eighths and their reciprocals
+      return neighbour(random, (random() & 1) != 0 ? static_cast<double>(random() % 9) / 8.0
+                                                   : 8.0 / static_cast<double>(1 + random() % 8));
+    case 1:
+      return random_double(random, -60, -20, true);
+    case 2:
+      return random_double(random, -1074, 1023, true);
+    case 3:
+      return 1.0 - random_double(random, -60, -1, false);
+    default:
+      return random_double(random, -5, 5, true);
+  }
+}
+
+testing::AssertionResult same_as_accurate(const AccuratePair& pair, double x) {
+  const testing::AssertionResult same = same_double(pair.compute(x), pair.accurate(x));
+  if (!same)
+    return testing::AssertionFailure()
+           << pair.name << "(" << std::hexfloat << x << "): " << same.message();
+  return same;
+}
+
+TEST(ElementaryQuickPhaseTest, RandomArgumentsGiveTheAccurateResult) {
+  const long count = random_case_count();
+  for (const AccuratePair& pair : accurate_pairs) {
+    std::mt19937_64 random(20261222);
+    long mismatches = 0;
+    for (long i = 0; i < count && mismatches < 10; ++i) {
+      const double x = random_argument(random, pair.name);
+      if (!same_as_accurate(pair, x)) {
+        ADD_FAILURE() << same_as_accurate(pair, x).message();
+        ++mismatches;
+      }
+    }
+  }
+}
+
+TEST(ElementaryQuickPhaseTest, HardArgumentsGiveTheAccurateResult) {
+  std::mt19937_64 random(1);
+  for (const ElementaryCase& row : correctly_rounded) {
+    for (const AccuratePair& pair : accurate_pairs) {
+      if (pair.name != row.name)
+        continue;
+      for (int i = 0; i < 20; ++i)
+        EXPECT_TRUE(same_as_accurate(pair, i == 0 ? row.x : neighbour(random, row.x)));
+    }
+  }
+  // m 2^-k for small m: the series of every function turn these into values a
+  // whisker from a halfway point, for instance e^(2^-26) = 1 + 2^-26 + 2^-53 +
+  // 2^-79/3 and ln(1 + 2^-30) = 2^-30 - 2^-61 + 2^-90/3.
+  for (const AccuratePair& pair : accurate_pairs) {
+    for (int k = 1; k <= 70; ++k) {
+      for (int m = 1; m <= 16; ++m) {
+        const double small = std::ldexp(static_cast<double>(m), -k);
+        for (const double x : {small, -small, 1.0 + small, 1.0 - small, std::ldexp(1.0 + small, k)})
+          EXPECT_TRUE(same_as_accurate(pair, x));
+      }
+    }
+  }
+}
+
+TEST(ElementaryQuickPhaseTest, PowersGiveTheAccurateResult) {
+  const long count = random_case_count() / 4;
+  std::mt19937_64 random(7);
+  for (long i = 0; i < count; ++i) {
+    const double a = random_double(random, -1074, 1023, false);
+    const double b = (random() & 1) != 0 ? random_double(random, -30, 4, true)
+                                         : static_cast<double>(random() % 64) / 8.0 - 4.0;
+    ASSERT_TRUE(same_double(power_of_positive(a, b), accurate::power_of_positive(a, b)))
+        << std::hexfloat << a << " ^ " << b;
   }
 }
 

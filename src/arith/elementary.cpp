@@ -8,6 +8,7 @@
 #include "arith/double_double.hpp"
 
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -229,7 +230,7 @@ constexpr double narrow_identity_limit = 0x1p-27;
 
 }  // namespace
 
-double sine(double x) {
+double accurate::sine(double x) {
   if (std::fabs(x) < wide_identity_limit)
     return x;  // keeps the sign of zero
   if (!std::isfinite(x))
@@ -243,7 +244,7 @@ double sine(double x) {
   return x < 0 ? -result : result;
 }
 
-double cosine(double x) {
+double accurate::cosine(double x) {
   if (std::fabs(x) < narrow_identity_limit)
     return 1.0;
   if (!std::isfinite(x))
@@ -256,7 +257,7 @@ double cosine(double x) {
   return round_to_double(value);
 }
 
-double tangent(double x) {
+double accurate::tangent(double x) {
   if (std::fabs(x) < narrow_identity_limit)
     return x;
   if (!std::isfinite(x))
@@ -336,7 +337,7 @@ double exponential_of(DoubleDouble y) {
 
 }  // namespace
 
-double exponential(double x) {
+double accurate::exponential(double x) {
   return exponential_of(dd(x));
 }
 
@@ -397,21 +398,21 @@ bool log_special_value(double x, double& value) {
 
 }  // namespace
 
-double natural_log(double x) {
+double accurate::natural_log(double x) {
   double special = 0.0;
   if (log_special_value(x, special))
     return special;
   return round_to_double(log_of_positive(x));
 }
 
-double common_log(double x) {
+double accurate::common_log(double x) {
   double special = 0.0;
   if (log_special_value(x, special))
     return special;
   return round_to_double(multiply(log_of_positive(x), inverse_ln10));
 }
 
-double power_of_positive(double a, double b) {
+double accurate::power_of_positive(double a, double b) {
   return exponential_of(multiply(dd(b), log_of_positive(a)));
 }
 
@@ -468,7 +469,7 @@ constexpr double arctan_reciprocal_limit = 0x1p60;
 
 }  // namespace
 
-double arc_tangent(double x) {
+double accurate::arc_tangent(double x) {
   const double a = std::fabs(x);
   if (a < narrow_identity_limit || std::isnan(x))
     return x;
@@ -478,7 +479,7 @@ double arc_tangent(double x) {
   return x < 0 ? -result : result;
 }
 
-double arc_sine(double x) {
+double accurate::arc_sine(double x) {
   const double a = std::fabs(x);
   if (a < wide_identity_limit || std::isnan(x))
     return x;
@@ -488,7 +489,7 @@ double arc_sine(double x) {
   return x < 0 ? -result : result;
 }
 
-double arc_cosine(double x) {
+double accurate::arc_cosine(double x) {
   const double a = std::fabs(x);
   if (std::isnan(x))
     return x;
@@ -496,6 +497,386 @@ double arc_cosine(double x) {
     return not_a_number;
   const DoubleDouble value = arctan_of_ratio(cosine_of_arcsine(a), dd(a));  // acos |x|
   return round_to_double(x < 0 ? subtract(pi, value) : value);
+}
+
+// ---------------------------------------------------------------------------
+// The quick first phase (Ziv's strategy). Each function is first evaluated in
+// long double (x87, 64-bit significand, on Linux and on MinGW alike) from plain
+// +, -, *, / with a proven bound E on its error. If every value within E of the
+// result rounds to the same double, that double is the correctly rounded value,
+// and so also what the double-double path gives: its own error, about 2^-100
+// relative, is far inside the margins below. Otherwise (about 1 in 100 calls)
+// the double-double path decides. The analyses count in u = 2^-64, the
+// relative error of one rounded long double operation; each bound taken is
+// several times the error counted.
+
+namespace {
+
+using Extended = long double;
+static_assert(std::numeric_limits<Extended>::digits == 64,
+              "the quick phase needs long double with a 64-bit significand");
+
+// Whether every value in [y - bound, y + bound] rounds to the same double, and
+// then that double. The two sums may round inwards by u |y| each, which every
+// margin below covers; a NaN fails.
+bool rounds_surely(Extended y, Extended bound, double& result) {
+  const auto low = static_cast<double>(y - bound);
+  const auto high = static_cast<double>(y + bound);
+  result = high;
+  return low == high;
+}
+
+// c[0] + c[1] z + c[2] z^2 + ... by Horner's rule. For the short series below,
+// whose terms fall off at least fourfold, the value has a relative error of
+// about 2u (the rounding of the last addition and of c[0]); each later term
+// adds a few u times its own small size.
+template <std::size_t N>
+Extended horner(const std::array<Extended, N>& c, Extended z) {
+  Extended sum = c[N - 1];
+  for (std::size_t i = N - 1; i-- > 0;) {
+    sum = sum * z + c[i];
+  }
+  return sum;
+}
+
+// Series coefficients, each the nearest long double (mpmath at 2000 bits).
+// sin r = r + r z (-1/3! + z/5! - ... - z^8/19!), z = r^2; at |r| <= 0.786 the
+// first term left out, r^21/21!, is below 2^-72 of sin r.
+constexpr std::array<Extended, 9> quick_sine_tail = {
+    -0xa.aaaaaaaaaaaaaabp-6L,  0x8.888888888888889p-10L,  -0xd.00d00d00d00d00dp-16L,
+    0xb.8ef1d2ab6399c7dp-22L,  -0xd.7322b3faa271c7fp-29L, 0xb.092309d43684be5p-36L,
+    -0xd.73f9f399dc0f88fp-44L, 0xc.a963b81856a5359p-52L,  -0x9.7a4da340a0ab926p-60L};
+// cos r = 1 + z (-1/2 + z (1/4! - z/6! + ... - z^7/18!)); the first term left
+// out, r^20/20!, is below 2^-68.
+constexpr std::array<Extended, 8> quick_cosine_tail = {
+    0xa.aaaaaaaaaaaaaabp-8L,   -0xb.60b60b60b60b60bp-13L, 0xd.00d00d00d00d00dp-19L,
+    -0x9.3f27dbbc4fae397p-25L, 0x8.f76c77fc6c4bdaap-32L,  -0xc.9cba54603e4e906p-40L,
+    0xd.73f9f399dc0f88fp-48L,  -0xb.413c31dcbecbbdep-56L};
+// e^r = 1 + r + r^2/2! + ... + r^15/15!; at |r| <= 0.347 the first term left
+// out, r^16/16!, is below 2^-68.
+constexpr std::array<Extended, 16> quick_exp_series = {
+    0x8.000000000000000p-3L,  0x8.000000000000000p-3L,  0x8.000000000000000p-4L,
+    0xa.aaaaaaaaaaaaaabp-6L,  0xa.aaaaaaaaaaaaaabp-8L,  0x8.888888888888889p-10L,
+    0xb.60b60b60b60b60bp-13L, 0xd.00d00d00d00d00dp-16L, 0xd.00d00d00d00d00dp-19L,
+    0xb.8ef1d2ab6399c7dp-22L, 0x9.3f27dbbc4fae397p-25L, 0xd.7322b3faa271c7fp-29L,
+    0x8.f76c77fc6c4bdaap-32L, 0xb.092309d43684be5p-36L, 0xc.9cba54603e4e906p-40L,
+    0xd.73f9f399dc0f88fp-44L};
+// ln m = 2 atanh s = 2s + 2s w (1/3 + w/5 + ... + w^10/23), w = s^2; at
+// |s| <= 0.1716 the first term left out, 2 s^25/25, is below 2^-65 of 2s.
+constexpr std::array<Extended, 11> quick_atanh_tail = {
+    0xa.aaaaaaaaaaaaaabp-5L, 0xc.ccccccccccccccdp-6L, 0x9.249249249249249p-6L,
+    0xe.38e38e38e38e38ep-7L, 0xb.a2e8ba2e8ba2e8cp-7L, 0x9.d89d89d89d89d8ap-7L,
+    0x8.888888888888889p-7L, 0xf.0f0f0f0f0f0f0f1p-8L, 0xd.79435e50d79435ep-8L,
+    0xc.30c30c30c30c30cp-8L, 0xb.21642c8590b2164p-8L};
+// atan u = u + u w (-1/3 + w/5 - ... - w^6/15), w = u^2; at |u| <= 0.0626 the
+// first term left out, u^17/17, is below 2^-68 of u.
+constexpr std::array<Extended, 7> quick_atan_tail = {
+    -0xa.aaaaaaaaaaaaaabp-5L, 0xc.ccccccccccccccdp-6L,  -0x9.249249249249249p-6L,
+    0xe.38e38e38e38e38ep-7L,  -0xb.a2e8ba2e8ba2e8cp-7L, 0x9.d89d89d89d89d8ap-7L,
+    -0x8.888888888888889p-7L};
+
+// pi/2 in three parts (mpmath): 44 bits, the next 44 bits, then the nearest
+// long double to the rest; k times either of the first two is exact for
+// k < 2^20, and what the three leave out is below 2^-152.
+constexpr Extended quick_pi_over_2_part1 = 0xc.90fdaa221600000p-3L;
+constexpr Extended quick_pi_over_2_part2 = 0x8.c234c4c66200000p-47L;
+constexpr Extended quick_pi_over_2_part3 = 0x8.b80dc1cd129024ep-91L;
+constexpr Extended quick_pi_over_2 = 0xc.90fdaa22168c235p-3L;  // nearest long double
+// ln 2 in two parts (mpmath): 48 bits, so that k times it is exact for |k| <
+// 2^16, then the nearest long double to the rest (left out: below 2^-114).
+constexpr Extended quick_ln2_part1 = 0xb.17217f7d1cf0000p-4L;
+constexpr Extended quick_ln2_part2 = 0xf.35793c7673007e6p-53L;
+constexpr Extended quick_inverse_ln10 = 0xd.e5bd8a937287195p-5L;  // nearest long double
+// atan(j/8) for j = 0..8, each the nearest long double (mpmath).
+constexpr Extended quick_arctan_of_eighths[] = {
+    0.0L,
+    0xf.eadd4d5617b6e33p-7L,
+    0xf.adbafc96406eb15p-6L,
+    0xb.7b0ca0f26f78474p-5L,
+    0xe.d63382b0dda7b45p-5L,
+    0x8.f005d5ef7f59f9bp-4L,
+    0xa.4bc7d1934f70924p-4L,
+    0xb.8053e2bc2319e74p-4L,
+    0xc.90fdaa22168c235p-4L,
+};
+
+// ---- sin, cos, tan for 2^-27 <= |x| < 2^20 ----
+//
+// Reduction: k = round(a 2/pi) < 2^20, r = ((a - k P1) - k P2) - k P3 with
+// |r| <= 0.786. k P1 and k P2 are exact (20 + 44 bits); a - k P1 is exact (both
+// are multiples of 2^-53 for k >= 1, and the difference is below 1); the other
+// two subtractions round by u |r| each (plus u 2^-66 from k P3, whose own
+// rounding is below 2^-131), and the parts leave out k 2^-152. So
+//   |r - exact| <= 2u |r| + 2^-128.5.
+// From there, given r exact: sin r = r + r z S(z): the correction is at most
+// 0.103 |r| and has an error of about 6u of itself (z, S, two products), then
+// the sum rounds: <= 1.7u |sin r|. cos r = 1 + z (-1/2 + z C): the part
+// z (...) is at most 0.31 and good to 3.3u of itself, then the sum rounds:
+// <= 2u + 0.1u absolute, against cos r >= 0.7. The error in r moves sin r by at
+// most as much and cos r by at most 0.71 times as much. In all
+//   sin: <= 4u |sin r| + 2^-128.5,   cos: <= 4.7u |cos r|.
+// Taken: 2^-60 |y| + 2^-126 (a margin of 3 and more).
+constexpr Extended quick_trig_relative_bound = 0x1p-60L;
+constexpr Extended quick_trig_absolute_bound = 0x1p-126L;
+
+struct QuickReduced {
+  Extended r;
+  Extended z;  // r^2
+  unsigned quadrant;
+};
+
+QuickReduced reduce_quickly(double a) {                             // 0 <= a < 2^20
+  const auto k = static_cast<std::int32_t>(a * two_over_pi + 0.5);  // a >= 0: truncation rounds
+  const auto k_extended = static_cast<Extended>(k);
+  const Extended t = a - k_extended * quick_pi_over_2_part1;
+  const Extended r = (t - k_extended * quick_pi_over_2_part2) - k_extended * quick_pi_over_2_part3;
+  return {r, r * r, static_cast<unsigned>(k) & 3U};
+}
+
+Extended sine_quickly(const QuickReduced& q) {
+  return q.r + (q.r * q.z) * horner(quick_sine_tail, q.z);
+}
+
+Extended cosine_quickly(const QuickReduced& q) {
+  return 1.0L + q.z * (-0.5L + q.z * horner(quick_cosine_tail, q.z));
+}
+
+bool in_quick_trig_range(double a) {  // false for a NaN
+  return a >= narrow_identity_limit && a < moderate_limit;
+}
+
+bool trig_rounds_surely(Extended y, double& result) {
+  return rounds_surely(y, quick_trig_relative_bound * std::fabs(y) + quick_trig_absolute_bound,
+                       result);
+}
+
+bool quick_sine(double x, double& result) {
+  const double a = std::fabs(x);
+  if (!in_quick_trig_range(a))
+    return false;
+  const QuickReduced q = reduce_quickly(a);
+  Extended y = (q.quadrant & 1) == 0 ? sine_quickly(q) : cosine_quickly(q);
+  if (((q.quadrant & 2) != 0) != (x < 0))
+    y = -y;
+  return trig_rounds_surely(y, result);
+}
+
+bool quick_cosine(double x, double& result) {
+  const double a = std::fabs(x);
+  if (!in_quick_trig_range(a))
+    return false;
+  const QuickReduced q = reduce_quickly(a);
+  Extended y = (q.quadrant & 1) == 0 ? cosine_quickly(q) : -sine_quickly(q);
+  if ((q.quadrant & 2) != 0)
+    y = -y;
+  return trig_rounds_surely(y, result);
+}
+
+// tan = s/c or -c/s: the relative errors of s and c and the division's u add,
+// <= 9.7u + 2^-128.5/|s|; taken: |y| (2^-59 + 2^-126/|s|). s is never 0 here (r
+// is at least 2^-62); if it were, the bound would be infinite and the test fail.
+bool quick_tangent(double x, double& result) {
+  const double a = std::fabs(x);
+  if (!in_quick_trig_range(a))
+    return false;
+  const QuickReduced q = reduce_quickly(a);
+  const Extended s = sine_quickly(q);
+  const Extended c = cosine_quickly(q);
+  Extended y = (q.quadrant & 1) == 0 ? s / c : -c / s;
+  if (x < 0)
+    y = -y;
+  const Extended bound = std::fabs(y) * (0x1p-59L + quick_trig_absolute_bound / std::fabs(s));
+  return rounds_surely(y, bound, result);
+}
+
+// ---- exp for |x| < 708, where e^x is a normal double ----
+//
+// k = round(x / ln 2), |k| <= 1022, r = (x - k L1) - k L2 with |r| <= 0.347:
+// k L1 is exact (10 + 48 bits), x - k L1 too (multiples of 2^-54 for k != 0,
+// below 1/2), then u |r| + 2^-101 (k L2's rounding and what L1 + L2 leave out):
+// e^r moves by 0.35u of itself. Horner's rule on the series: u (last sum) + 4u
+// r + 6u r^2/2 + ... <= 2.9u of 1 + |r| + ..., <= 4.1u of e^r >= 0.707. In all
+// <= 4.5u relative; taken: 2^-60 (a margin of 3.5). e^r is in [0.7, 1.42], so
+// the scaling by 2^k is exact and keeps the rounding.
+constexpr double quick_exp_limit = 708.0;
+constexpr Extended quick_exp_relative_bound = 0x1p-60L;
+
+bool quick_exponential(double x, double& result) {
+  if (!(std::fabs(x) < quick_exp_limit))
+    return false;
+  const auto k = static_cast<std::int32_t>(x * inverse_ln2 + (x < 0 ? -0.5 : 0.5));
+  const auto k_extended = static_cast<Extended>(k);
+  const Extended r = (x - k_extended * quick_ln2_part1) - k_extended * quick_ln2_part2;
+  const Extended y = horner(quick_exp_series, r);
+  if (!rounds_surely(y, quick_exp_relative_bound * y, result))
+    return false;
+  const auto power_of_two =
+      std::bit_cast<double>(static_cast<std::uint64_t>(k + 1023) << 52);  // 2^k, normal
+  result *= power_of_two;
+  return true;
+}
+
+// ---- ln and log10 for a positive finite x ----
+//
+// x = 2^e m with m in [sqrt(1/2), sqrt(2)) as in log_of_positive; s = (m - 1)
+// / (m + 1) has one rounding (m - 1 and m + 1 are exact), which moves ln m by
+// 1.03u |2s|; the correction 2s w Q is at most 0.01 |2s| and good to 7u of
+// itself (0.07u); the sum rounds (u); what the series leaves out is below
+// 0.3u: ln m to 2.4u of itself (|ln m| >= |2s|). Then e L1 is exact (11 + 48
+// bits), and (e L2 + ln m) and the last sum round: for e = 0 the result is ln m,
+// for e != 0 |ln x| >= 0.3466 >= |ln m| and the error is at most 2.4u 0.35 +
+// u 0.35 + u |y| + 2^-102, 4.4u of ln x. In all <= 4.4u relative, and 6.4u for
+// log10 (the constant and the product); taken: 2^-60 (a margin of 2.5 and more).
+constexpr Extended quick_log_relative_bound = 0x1p-60L;
+
+Extended log_quickly(double x) {  // x > 0, finite
+  int e = 0;
+  double m = std::frexp(x, &e);
+  if (m < sqrt_half) {
+    m *= 2.0;
+    e -= 1;
+  }
+  const Extended s = static_cast<Extended>(m - 1.0) / (static_cast<Extended>(m) + 1.0L);
+  const Extended two_s = 2.0L * s;
+  const Extended w = s * s;
+  const Extended log_m = two_s + (two_s * w) * horner(quick_atanh_tail, w);
+  const auto e_extended = static_cast<Extended>(e);
+  return e_extended * quick_ln2_part1 + (e_extended * quick_ln2_part2 + log_m);
+}
+
+// ---- atan, asin, acos ----
+//
+// atan t for 0 <= t <= 1, t exact: j = the eighth nearest to t, c = j/8, u' =
+// (t - c)/(1 + t c) with |u'| <= 0.0626: the difference, the product, the sum
+// and the quotient round, <= 3.5u of u' (none for j = 0); the series adds the
+// sum's rounding and 0.01u, so atan u' is good to 4.6u of itself. Adding
+// atan(j/8) (u of itself, and atan(j/8) <= atan t + 0.0625, atan t >= 0.0624
+// for j >= 1) and the sum's rounding: <= 7.6u of atan t. An error of k u in t
+// itself moves atan t by at most k u of itself.
+Extended arctan_quickly(Extended t) {
+  const auto j = static_cast<std::int32_t>(static_cast<double>(t) * 8.0 + 0.5);
+  const Extended c = static_cast<Extended>(j) * 0.125L;
+  const Extended u = (t - c) / (1.0L + t * c);
+  const Extended w = u * u;
+  return quick_arctan_of_eighths[j] + (u + (u * w) * horner(quick_atan_tail, w));
+}
+
+// atan(y/x) in [0, pi/2] for y, x >= 0 with relative errors of at most k u
+// each, not both 0: the smaller divided by the larger (one more rounding), so
+// atan of the quotient is good to (2k + 8.6)u. Above pi/4, pi/2 - atan(x/y)
+// adds pi/2's u (of at most twice the result) and a rounding: (2k + 11.6)u.
+Extended arctan_of_ratio_quickly(Extended y, Extended x) {
+  if (y <= x)
+    return arctan_quickly(y / x);
+  return quick_pi_over_2 - arctan_quickly(x / y);
+}
+
+// atan x for 2^-27 <= |x| <= the largest double: x exact, so <= 11.6u.
+// Taken: 2^-59 (a margin of 2.7).
+constexpr Extended quick_atan_relative_bound = 0x1p-59L;
+
+bool quick_arc_tangent(double x, double& result) {
+  const double a = std::fabs(x);
+  if (!(a >= narrow_identity_limit && a <= std::numeric_limits<double>::max()))
+    return false;
+  Extended y = arctan_of_ratio_quickly(a, 1.0L);
+  if (x < 0)
+    y = -y;
+  return rounds_surely(y, quick_atan_relative_bound * std::fabs(y), result);
+}
+
+// asin a = atan(a/d) and acos a = atan(d/a), d = sqrt(1 - a^2) for 0 <= a <= 1:
+// 1 - a is exact for a >= 1/2 and rounds (u) below, 1 + a and the product
+// round, the root (the IEEE square root, correctly rounded) halves that and
+// rounds: d is good to 2.5u, so the atan of the ratio to 16.6u. acos of a
+// negative x is pi - acos |x| >= pi/2: pi's u (of at most twice the result)
+// and a rounding, <= 19.6u. Taken: 48u = 3 2^-60 (a margin of 2.4).
+constexpr Extended quick_arcsine_relative_bound = 0xc.0p-62L;
+constexpr Extended quick_pi = 0xc.90fdaa22168c235p-2L;  // nearest long double
+
+Extended cosine_of_arcsine_quickly(double a) {  // 0 <= a <= 1
+  return std::sqrt((1.0L - a) * (1.0L + a));
+}
+
+bool quick_arc_sine(double x, double& result) {
+  const double a = std::fabs(x);
+  if (!(a >= wide_identity_limit && a <= 1.0))
+    return false;
+  Extended y = arctan_of_ratio_quickly(a, cosine_of_arcsine_quickly(a));
+  if (x < 0)
+    y = -y;
+  return rounds_surely(y, quick_arcsine_relative_bound * y, result);
+}
+
+bool quick_arc_cosine(double x, double& result) {
+  const double a = std::fabs(x);
+  if (!(a <= 1.0))
+    return false;
+  Extended y = arctan_of_ratio_quickly(cosine_of_arcsine_quickly(a), a);
+  if (x < 0)
+    y = quick_pi - y;
+  return rounds_surely(y, quick_arcsine_relative_bound * y, result);
+}
+
+}  // namespace
+
+double sine(double x) {
+  double result = 0.0;
+  return quick_sine(x, result) ? result : accurate::sine(x);
+}
+
+double cosine(double x) {
+  double result = 0.0;
+  return quick_cosine(x, result) ? result : accurate::cosine(x);
+}
+
+double tangent(double x) {
+  double result = 0.0;
+  return quick_tangent(x, result) ? result : accurate::tangent(x);
+}
+
+double exponential(double x) {
+  double result = 0.0;
+  return quick_exponential(x, result) ? result : accurate::exponential(x);
+}
+
+double natural_log(double x) {
+  double result = 0.0;
+  if (log_special_value(x, result))
+    return result;
+  const Extended y = log_quickly(x);
+  if (rounds_surely(y, quick_log_relative_bound * std::fabs(y), result))
+    return result;
+  return accurate::natural_log(x);
+}
+
+double common_log(double x) {
+  double result = 0.0;
+  if (log_special_value(x, result))
+    return result;
+  const Extended y = log_quickly(x) * quick_inverse_ln10;
+  if (rounds_surely(y, quick_log_relative_bound * std::fabs(y), result))
+    return result;
+  return accurate::common_log(x);
+}
+
+double power_of_positive(double a, double b) {
+  return accurate::power_of_positive(a, b);
+}
+
+double arc_sine(double x) {
+  double result = 0.0;
+  return quick_arc_sine(x, result) ? result : accurate::arc_sine(x);
+}
+
+double arc_cosine(double x) {
+  double result = 0.0;
+  return quick_arc_cosine(x, result) ? result : accurate::arc_cosine(x);
+}
+
+double arc_tangent(double x) {
+  double result = 0.0;
+  return quick_arc_tangent(x, result) ? result : accurate::arc_tangent(x);
 }
 
 }  // namespace hoshikaze

@@ -1,6 +1,7 @@
 // The elementary functions of the calculator (sin, cos, tan, exp, ln, log10,
 // asin, acos, atan), identical on every platform: each is evaluated in
-// double-double arithmetic built from plain IEEE operations and rounded once.
+// double-double arithmetic built from plain IEEE operations and rounded once,
+// after a quick extended-precision phase that answers whenever it safely can.
 #pragma once
 
 namespace hoshikaze {
@@ -35,5 +36,21 @@ double power_of_positive(double a, double b);
 double arc_sine(double x);
 double arc_cosine(double x);
 double arc_tangent(double x);
+
+// The same functions without their quick first phase, always in double-double:
+// each returns exactly what its namesake above returns, only more slowly. For
+// the tests that show the quick phase changes no result.
+namespace accurate {
+double sine(double x);
+double cosine(double x);
+double tangent(double x);
+double exponential(double x);
+double natural_log(double x);
+double common_log(double x);
+double power_of_positive(double a, double b);
+double arc_sine(double x);
+double arc_cosine(double x);
+double arc_tangent(double x);
+}  // namespace accurate
 
 }  // namespace hoshikaze
