@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cfloat>
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -100,49 +101,71 @@ void run_format_number(benchmark::State& state, double value) {
     benchmark::DoNotOptimize(hoshikaze::format_number(value));
 }
 
-// One call of `function` per iteration, cycling through typical arguments of
-// its range, so that neither the branch predictor nor the compiler sees one
-// constant argument.
+// 64 arguments spread over [low, high] by the golden ratio, so that neighbours
+// differ: neither the branch predictor nor the compiler sees one constant
+// argument, and the quick phase's occasional fallback is counted at its rate.
+std::vector<double> spread(double low, double high) {
+  std::vector<double> arguments;
+  double fraction = 0.5;
+  for (int i = 0; i < 64; ++i) {
+    fraction += 0.6180339887498949;
+    fraction -= std::floor(fraction);
+    arguments.push_back(low + (high - low) * fraction);
+  }
+  return arguments;
+}
+
 void run_elementary(benchmark::State& state, double (*function)(double),
                     const std::vector<double>& arguments) {
   std::size_t i = 0;
   for (auto _ : state) {
     benchmark::DoNotOptimize(function(arguments[i]));
-    i = i + 1 == arguments.size() ? 0 : i + 1;
+    i = (i + 1) % arguments.size();
   }
 }
 
+void run_power(benchmark::State& state, double (*function)(double, double)) {
+  const std::vector<double> bases = spread(0.1, 10.0);
+  const std::vector<double> exponents = spread(-3.0, 3.0);
+  std::size_t i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(function(bases[i], exponents[(i * 7) % exponents.size()]));
+    i = (i + 1) % bases.size();
+  }
+}
+
+// Each function with its quick phase, and its double-double path alone
+// ("elementary_accurate"), over typical arguments.
 void register_elementary_cases() {
+  namespace accurate = hoshikaze::accurate;
   struct Function {
     const char* name;
     double (*compute)(double);
+    double (*accurate)(double);
     std::vector<double> arguments;
   };
-  const std::vector<double> angles = {0.5, 1.23, 2.34, -3.7, 10.0, 0.1, 100.5, 7.77};
+  std::vector<double> logarithm_arguments = spread(-12.0, 12.0);
+  for (double& x : logarithm_arguments)
+    x = std::exp(x);
   const std::vector<Function> functions = {
-      {"sin", hoshikaze::sine, angles},
-      {"cos", hoshikaze::cosine, angles},
-      {"tan", hoshikaze::tangent, angles},
-      {"exp", hoshikaze::exponential, {0.5, -1.25, 2.302585, 10.0, -0.01, 30.5, -60.0, 1.0}},
-      {"ln", hoshikaze::natural_log, {0.3, 2.0, 10.0, 1.5, 123456.0, 0.999, 1e-5, 7.0}},
-      {"log10", hoshikaze::common_log, {0.3, 2.0, 10.0, 1.5, 123456.0, 0.999, 1e-5, 7.0}},
-      {"asin", hoshikaze::arc_sine, {0.5, -0.25, 0.9, 0.1, -0.7, 0.33, 0.99, -0.05}},
-      {"acos", hoshikaze::arc_cosine, {0.5, -0.25, 0.9, 0.1, -0.7, 0.33, 0.99, -0.05}},
-      {"atan", hoshikaze::arc_tangent, {0.5, -0.25, 1.5, 10.0, -0.7, 3.0, 0.05, 100.0}},
+      {"sin", hoshikaze::sine, accurate::sine, spread(-10.0, 10.0)},
+      {"cos", hoshikaze::cosine, accurate::cosine, spread(-10.0, 10.0)},
+      {"tan", hoshikaze::tangent, accurate::tangent, spread(-10.0, 10.0)},
+      {"exp", hoshikaze::exponential, accurate::exponential, spread(-20.0, 20.0)},
+      {"ln", hoshikaze::natural_log, accurate::natural_log, logarithm_arguments},
+      {"log10", hoshikaze::common_log, accurate::common_log, logarithm_arguments},
+      {"asin", hoshikaze::arc_sine, accurate::arc_sine, spread(-1.0, 1.0)},
+      {"acos", hoshikaze::arc_cosine, accurate::arc_cosine, spread(-1.0, 1.0)},
+      {"atan", hoshikaze::arc_tangent, accurate::arc_tangent, spread(-10.0, 10.0)},
   };
   for (const Function& f : functions) {
     benchmark::RegisterBenchmark((std::string("elementary/") + f.name).c_str(), run_elementary,
                                  f.compute, f.arguments);
+    benchmark::RegisterBenchmark((std::string("elementary_accurate/") + f.name).c_str(),
+                                 run_elementary, f.accurate, f.arguments);
   }
-  benchmark::RegisterBenchmark("elementary/power", [](benchmark::State& state) {
-    const double bases[] = {2.0, 0.3, 1.5, 10.0, 7.25, 0.9};
-    const double exponents[] = {0.5, 2.5, -1.5, 0.3333, 3.7, -0.25};
-    std::size_t i = 0;
-    for (auto _ : state) {
-      benchmark::DoNotOptimize(hoshikaze::power_of_positive(bases[i], exponents[i]));
-      i = i + 1 == std::size(bases) ? 0 : i + 1;
-    }
-  });
+  benchmark::RegisterBenchmark("elementary/power", run_power, hoshikaze::power_of_positive);
+  benchmark::RegisterBenchmark("elementary_accurate/power", run_power, accurate::power_of_positive);
 }
 
 const std::vector<Case>& worst_words() {
