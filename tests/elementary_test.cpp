@@ -439,13 +439,13 @@ constexpr AccuratePair accurate_pairs[] = {
     {"atan", arc_tangent, accurate::arc_tangent},
 };
 
-// Arguments per function: HOSHIKAZE_ELEMENTARY_CASES, by default 200,000 (20,000
+// Arguments per function: HOSHIKAZE_ELEMENTARY_CASES, by default 200,000 (50,000
 // under the sanitizers, which make the double-double path ten times slower).
 long random_case_count() {
   if (const char* wanted = std::getenv("HOSHIKAZE_ELEMENTARY_CASES"))
     return std::atol(wanted);
 #if defined(__SANITIZE_ADDRESS__)
-  return 20000;
+  return 50000;
 #else
   return 200000;
 #endif

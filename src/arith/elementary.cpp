@@ -552,15 +552,20 @@ constexpr std::array<Extended, 8> quick_cosine_tail = {
     0xa.aaaaaaaaaaaaaabp-8L,   -0xb.60b60b60b60b60bp-13L, 0xd.00d00d00d00d00dp-19L,
     -0x9.3f27dbbc4fae397p-25L, 0x8.f76c77fc6c4bdaap-32L,  -0xc.9cba54603e4e906p-40L,
     0xd.73f9f399dc0f88fp-48L,  -0xb.413c31dcbecbbdep-56L};
-// e^r = 1 + r + r^2/2! + ... + r^15/15!; at |r| <= 0.347 the first term left
-// out, r^16/16!, is below 2^-68.
-constexpr std::array<Extended, 16> quick_exp_series = {
+// e^r = 1 + r + r^2/2! + ... + r^8/8!; at |r| <= 0.0217 the first term left
+// out, r^9/9!, is below 2^-68.
+constexpr std::array<Extended, 9> quick_exp_series = {
     0x8.000000000000000p-3L,  0x8.000000000000000p-3L,  0x8.000000000000000p-4L,
     0xa.aaaaaaaaaaaaaabp-6L,  0xa.aaaaaaaaaaaaaabp-8L,  0x8.888888888888889p-10L,
-    0xb.60b60b60b60b60bp-13L, 0xd.00d00d00d00d00dp-16L, 0xd.00d00d00d00d00dp-19L,
-    0xb.8ef1d2ab6399c7dp-22L, 0x9.3f27dbbc4fae397p-25L, 0xd.7322b3faa271c7fp-29L,
-    0x8.f76c77fc6c4bdaap-32L, 0xb.092309d43684be5p-36L, 0xc.9cba54603e4e906p-40L,
-    0xd.73f9f399dc0f88fp-44L};
+    0xb.60b60b60b60b60bp-13L, 0xd.00d00d00d00d00dp-16L, 0xd.00d00d00d00d00dp-19L};
+// 2^(j/16) for j = 0..15, each the nearest long double (mpmath).
+constexpr Extended quick_exp2_of_sixteenths[] = {
+    0x8.000000000000000p-3L, 0x8.5aac367cc487b15p-3L, 0x8.b95c1e3ea8bd6e7p-3L,
+    0x9.1c3d373ab11c336p-3L, 0x9.837f0518db8a96fp-3L, 0x9.ef5326091a111aep-3L,
+    0xa.5fed6a9b15138eap-3L, 0xa.d583eea42a14ac6p-3L, 0xb.504f333f9de6484p-3L,
+    0xb.d08a39f580c36bfp-3L, 0xc.5672a115506daddp-3L, 0xc.e248c151f8480e4p-3L,
+    0xd.744fccad69d6af4p-3L, 0xe.0ccdeec2a94e111p-3L, 0xe.ac0c6e7dd24392fp-3L,
+    0xf.5257d152486cc2cp-3L};
 // ln m = 2 atanh s = 2s + 2s w (1/3 + w/5 + ... + w^10/23), w = s^2; at
 // |s| <= 0.1716 the first term left out, 2 s^25/25, is below 2^-65 of 2s.
 constexpr std::array<Extended, 11> quick_atanh_tail = {
@@ -691,27 +696,33 @@ bool quick_tangent(double x, double& result) {
 
 // ---- exp for |x| < 708, where e^x is a normal double ----
 //
-// k = round(x / ln 2), |k| <= 1022, r = (x - k L1) - k L2 with |r| <= 0.347:
-// k L1 is exact (10 + 48 bits), x - k L1 too (multiples of 2^-54 for k != 0,
-// below 1/2), then u |r| + 2^-101 (k L2's rounding and what L1 + L2 leave out):
-// e^r moves by 0.35u of itself. Horner's rule on the series: u (last sum) + 4u
-// r + 6u r^2/2 + ... <= 2.9u of 1 + |r| + ..., <= 4.1u of e^r >= 0.707. In all
-// <= 4.5u relative; taken: 2^-60 (a margin of 3.5). e^r is in [0.7, 1.42], so
-// the scaling by 2^k is exact and keeps the rounding.
+// k = round(16 x / ln 2), |k| <= 16343, x = (k/16) ln 2 + r with |r| <= 0.0217,
+// e^x = 2^(k >> 4) 2^((k & 15)/16) e^r. r = (x - k L1/16) - k L2/16: k L1/16 is
+// exact (14 + 48 bits), x - k L1/16 too (multiples of 2^-58 for k != 0, below
+// 2^-5), then u |r| + 2^-105 (k L2's rounding and what L1 + L2 leave out): e^r
+// moves by 0.03u of itself. Horner's rule on the series: u (last sum) + 4u |r|
+// + ... <= 1.1u of e^r >= 0.978; the table entry and the product add u each.
+// In all <= 3.2u relative; taken: 2^-61 (a margin of 2.5). 2^((k & 15)/16) e^r
+// is in [0.97, 1.96], and e^x is normal, so the scaling by 2^(k >> 4) is exact
+// and keeps the rounding.
 constexpr double quick_exp_limit = 708.0;
-constexpr Extended quick_exp_relative_bound = 0x1p-60L;
+constexpr double sixteen_over_ln2 = 0x1.71547652b82fep+4;  // 16/ln 2, near enough
+constexpr Extended quick_ln2_over_16_part1 = quick_ln2_part1 / 16;
+constexpr Extended quick_ln2_over_16_part2 = quick_ln2_part2 / 16;
+constexpr Extended quick_exp_relative_bound = 0x1p-61L;
 
 bool quick_exponential(double x, double& result) {
   if (!(std::fabs(x) < quick_exp_limit))
     return false;
-  const auto k = static_cast<std::int32_t>(x * inverse_ln2 + (x < 0 ? -0.5 : 0.5));
+  const auto k = static_cast<std::int32_t>(x * sixteen_over_ln2 + (x < 0 ? -0.5 : 0.5));
   const auto k_extended = static_cast<Extended>(k);
-  const Extended r = (x - k_extended * quick_ln2_part1) - k_extended * quick_ln2_part2;
-  const Extended y = horner(quick_exp_series, r);
+  const Extended r =
+      (x - k_extended * quick_ln2_over_16_part1) - k_extended * quick_ln2_over_16_part2;
+  const Extended y = quick_exp2_of_sixteenths[k & 15] * horner(quick_exp_series, r);
   if (!rounds_surely(y, quick_exp_relative_bound * y, result))
     return false;
-  const auto power_of_two =
-      std::bit_cast<double>(static_cast<std::uint64_t>(k + 1023) << 52);  // 2^k, normal
+  const auto power_of_two =  // 2^(k >> 4), k >> 4 >= -1022: normal
+      std::bit_cast<double>(static_cast<std::uint64_t>((k >> 4) + 1023) << 52);
   result *= power_of_two;
   return true;
 }
