@@ -1,8 +1,10 @@
 // elementary: sin, cos, tan, exp, ln, log10, asin, acos, atan from IEEE +, -,
 // *, /, sqrt and the exact floor, frexp, ldexp, fabs only. Each function
 // reduces its argument exactly (or to about 2^-150), evaluates a series in
-// double-double (about 106 bits) and rounds once. ISO C++ mode (no GNU
-// extensions) keeps -ffp-contract off, so no a*b+c is fused behind our back.
+// double-double (about 106 bits) and rounds once; a quick long double phase in
+// front (at the end of this file) answers whenever its error bound shows the
+// same rounding. ISO C++ mode (no GNU extensions) keeps -ffp-contract off, so
+// no a*b+c is fused behind our back.
 #include "arith/elementary.hpp"
 
 #include "arith/double_double.hpp"
@@ -505,10 +507,10 @@ double accurate::arc_cosine(double x) {
 // +, -, *, / with a proven bound E on its error. If every value within E of the
 // result rounds to the same double, that double is the correctly rounded value,
 // and so also what the double-double path gives: its own error, about 2^-100
-// relative, is far inside the margins below. Otherwise (about 1 in 100 calls)
-// the double-double path decides. The analyses count in u = 2^-64, the
-// relative error of one rounded long double operation; each bound taken is
-// several times the error counted.
+// relative, is far inside the margins below. Otherwise (0.5 to 3.5 calls in
+// 100, by function) the double-double path decides. The analyses count in
+// u = 2^-64, the relative error of one rounded long double operation; each
+// bound taken is several times the error counted.
 
 namespace {
 
@@ -630,10 +632,13 @@ struct QuickReduced {
   unsigned quadrant;
 };
 
-QuickReduced reduce_quickly(double a) {                             // 0 <= a < 2^20
-  const auto k = static_cast<std::int32_t>(a * two_over_pi + 0.5);  // a >= 0: truncation rounds
+QuickReduced reduce_quickly(double a) {  // 0 <= a < 2^20
+  // The nearest whole number, or its neighbour where the sum rounds up to the
+  // next one: either keeps |r| within the bounds above.
+  // NOLINTNEXTLINE(bugprone-incorrect-roundings)
+  const auto k = static_cast<std::int32_t>(a * two_over_pi + 0.5);
   const auto k_extended = static_cast<Extended>(k);
-  const Extended t = a - k_extended * quick_pi_over_2_part1;
+  const Extended t = static_cast<Extended>(a) - k_extended * quick_pi_over_2_part1;
   const Extended r = (t - k_extended * quick_pi_over_2_part2) - k_extended * quick_pi_over_2_part3;
   return {r, r * r, static_cast<unsigned>(k) & 3U};
 }
@@ -716,8 +721,8 @@ bool quick_exponential(double x, double& result) {
     return false;
   const auto k = static_cast<std::int32_t>(x * sixteen_over_ln2 + (x < 0 ? -0.5 : 0.5));
   const auto k_extended = static_cast<Extended>(k);
-  const Extended r =
-      (x - k_extended * quick_ln2_over_16_part1) - k_extended * quick_ln2_over_16_part2;
+  const Extended r = (static_cast<Extended>(x) - k_extended * quick_ln2_over_16_part1) -
+                     k_extended * quick_ln2_over_16_part2;
   const Extended y = quick_exp2_of_sixteenths[k & 15] * horner(quick_exp_series, r);
   if (!rounds_surely(y, quick_exp_relative_bound * y, result))
     return false;
@@ -765,6 +770,9 @@ Extended log_quickly(double x) {  // x > 0, finite
 // for j >= 1) and the sum's rounding: <= 7.6u of atan t. An error of k u in t
 // itself moves atan t by at most k u of itself.
 Extended arctan_quickly(Extended t) {
+  // The nearest eighth, or its neighbour where the sum rounds up: |u'| stays
+  // within 1/16 + 2^-56.
+  // NOLINTNEXTLINE(bugprone-incorrect-roundings)
   const auto j = static_cast<std::int32_t>(static_cast<double>(t) * 8.0 + 0.5);
   const Extended c = static_cast<Extended>(j) * 0.125L;
   const Extended u = (t - c) / (1.0L + t * c);
@@ -790,7 +798,7 @@ bool quick_arc_tangent(double x, double& result) {
   const double a = std::fabs(x);
   if (!(a >= narrow_identity_limit && a <= std::numeric_limits<double>::max()))
     return false;
-  Extended y = arctan_of_ratio_quickly(a, 1.0L);
+  Extended y = arctan_of_ratio_quickly(static_cast<Extended>(a), 1.0L);
   if (x < 0)
     y = -y;
   return rounds_surely(y, quick_atan_relative_bound * std::fabs(y), result);
@@ -806,14 +814,15 @@ constexpr Extended quick_arcsine_relative_bound = 0xc.0p-62L;
 constexpr Extended quick_pi = 0xc.90fdaa22168c235p-2L;  // nearest long double
 
 Extended cosine_of_arcsine_quickly(double a) {  // 0 <= a <= 1
-  return std::sqrt((1.0L - a) * (1.0L + a));
+  const auto extended = static_cast<Extended>(a);
+  return std::sqrt((1.0L - extended) * (1.0L + extended));
 }
 
 bool quick_arc_sine(double x, double& result) {
   const double a = std::fabs(x);
   if (!(a >= wide_identity_limit && a <= 1.0))
     return false;
-  Extended y = arctan_of_ratio_quickly(a, cosine_of_arcsine_quickly(a));
+  Extended y = arctan_of_ratio_quickly(static_cast<Extended>(a), cosine_of_arcsine_quickly(a));
   if (x < 0)
     y = -y;
   return rounds_surely(y, quick_arcsine_relative_bound * y, result);
@@ -823,7 +832,7 @@ bool quick_arc_cosine(double x, double& result) {
   const double a = std::fabs(x);
   if (!(a <= 1.0))
     return false;
-  Extended y = arctan_of_ratio_quickly(cosine_of_arcsine_quickly(a), a);
+  Extended y = arctan_of_ratio_quickly(cosine_of_arcsine_quickly(a), static_cast<Extended>(a));
   if (x < 0)
     y = quick_pi - y;
   return rounds_surely(y, quick_arcsine_relative_bound * y, result);
