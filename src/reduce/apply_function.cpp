@@ -239,18 +239,21 @@ void reset_loop_budget() {
   loop_steps_left = max_loop_steps;
 }
 
-void apply_function() {
+std::size_t apply_function() {
   result_text[0] = '\0';
-  const std::string_view name(func_name, work_text_length(func_name));
-  if (name.empty())
-    return;
-  if (const FunctionRow* row = find_function(name)) {
-    store_result(row->compute());
-    return;
-  }
+  // Only a name of at most nine characters can match, so no more are measured;
+  // byte by byte, as the name has only just been written.
+  std::size_t length = 0;
+  while (length <= longest_name && func_name[length] != '\0')
+    ++length;
+  if (length == 0)
+    return 0;
+  if (const FunctionRow* row = find_function({func_name, length}))
+    return store_result(row->compute());
   std::fputs(unknown_function_message, stdout);
   std::fputs(func_name, stdout);
   std::putchar('\n');
+  return 0;
 }
 
 }  // namespace hoshikaze

@@ -1,6 +1,8 @@
 // The library of the 33 named functions.
 #pragma once
 
+#include <cstddef>
+
 namespace hoshikaze {
 
 // Gives the value of the call named in `func_name`. Reads `func_name`, `arg1`
@@ -8,8 +10,9 @@ namespace hoshikaze {
 // its own argument texts with evaluate_flat, in its own order and number, so
 // their messages show once per evaluation. An empty name leaves the empty text
 // silently; a name that no function bears leaves it too, after writing
-// "定義されていない関数です。" (Shift_JIS), the name and a line end.
-void apply_function();
+// "定義されていない関数です。" (Shift_JIS), the name and a line end. Returns
+// the length of `result_text`.
+std::size_t apply_function();
 
 // Gives the counting loops of "factorial", "p" and "c" their whole budget of
 // 2^24 steps again; the reduction calls it when an expression starts, so the

@@ -156,10 +156,10 @@ namespace {
 // splice so that no splice has to measure the tail it moves.
 std::size_t text_length = 0;
 
-// splice_result for a text of `text_length` characters; updates it. Returns
-// the position just past the value, or -1 when the text would not fit.
-std::int32_t splice_known_length(std::int32_t start, std::int32_t after) {
-  const std::size_t value_length = work_text_length(result_text);
+// splice_result for a text of `text_length` characters and a value of
+// `value_length`; updates `text_length`. Returns the position just past the
+// value, or -1 when the text would not fit.
+std::int32_t splice_known_length(std::int32_t start, std::int32_t after, std::size_t value_length) {
   auto keep = static_cast<std::size_t>(start);  // characters kept before the span
   char sign = result_text[0];
   if (sign == '-' && start > 0) {
@@ -243,7 +243,7 @@ bool resume_in_run(bool call, std::int32_t& depth, std::int32_t value_end, std::
 
 bool splice_result(std::int32_t start, std::int32_t after) {
   text_length = std::strlen(expression);
-  return splice_known_length(start, after) >= 0;
+  return splice_known_length(start, after, work_text_length(result_text)) >= 0;
 }
 
 bool reduce_parentheses() {
@@ -274,17 +274,18 @@ bool reduce_parentheses() {
     } else if (c == ')') {
       const std::int32_t start = openers[depth];
       const bool call = top_is_name();
+      std::size_t value_length = 0;
       if (call) {
         write_arg1();
-        apply_function();
+        value_length = apply_function();
         --depth;
         func_name[0] = '\0';
       } else {
         // arg1 is emptied after the splice, so it need not be written first.
-        store_result(evaluate_flat(arg1_text()));
+        value_length = store_result(evaluate_flat(arg1_text()));
         arg1_run.length = -1;
       }
-      const std::int32_t value_end = splice_known_length(start, pos + 1);
+      const std::int32_t value_end = splice_known_length(start, pos + 1, value_length);
       if (value_end < 0) {
         std::fputs(too_long_message, stdout);
         return false;

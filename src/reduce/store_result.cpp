@@ -12,13 +12,14 @@ namespace hoshikaze {
 
 static_assert(number_text_capacity <= buffer_size);
 
-void store_result(double value) {
+std::size_t store_result(double value) {
   if (!std::isfinite(value)) {
     std::fputs("calc_valueerror!\n", stdout);
     value = 0.0;
   }
   const NumberText number = format_number(value);
   std::memcpy(result_text, number.text, number.length + 1);
+  return number.length;
 }
 
 }  // namespace hoshikaze
