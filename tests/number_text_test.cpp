@@ -111,6 +111,32 @@ TEST(FormatNumberTest, WritesTenDigitsCutOff) {
   }
 }
 
+TEST(FormatNumberTest, EveryDigitCountAndTheLargestFractions) {
+  const FormatCase rows[] = {
+      {9, "9"},
+      {10, "10"},
+      {99, "99"},
+      {999999999, "999999999"},
+      {1000000000, "1000000000"},
+      {9.5, "9.500000000"},
+      {100.5, "100.5000000"},
+      {100000000.25, "100000000.2"},
+      {1000000000.5, "1000000000.0"},
+      // The largest fraction below each power of ten fills its width with nines, no more.
+      {0.99999999999999989, "0.999999999"},
+      {9.9999999999999982, "9.999999999"},
+      {99999.999999999985, "99999.99999"},
+      {999999999.99999988, "999999999.9"},
+      {-999999999.99999988, "-999999999.9"},
+  };
+  for (const FormatCase& row : rows) {
+    SCOPED_TRACE(row.text);
+    const NumberText number = format_number(row.value);
+    EXPECT_EQ(std::string(number.text), row.text);
+    EXPECT_EQ(number.length, std::string(row.text).size());
+  }
+}
+
 TEST(FormatNumberTest, LargeMagnitudesKeepEveryIntegerDigit) {
   const FormatCase rows[] = {
       {2147483648.0, "2147483648"},

@@ -4,6 +4,8 @@
 #include "arith/number_text.hpp"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -168,6 +170,39 @@ std::size_t append_digits(char* out, std::uint64_t value, std::size_t min_digits
   return count;
 }
 
+// "00" to "99": the digits of a number are written two at a time.
+constexpr std::array<char, 200> digit_pairs = [] {
+  std::array<char, 200> pairs{};
+  for (std::size_t i = 0; i < 100; ++i) {
+    pairs[2 * i] = static_cast<char>('0' + i / 10);
+    pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+  }
+  return pairs;
+}();
+
+constexpr std::uint64_t decimal_powers[] = {1,      10,      100,      1000,      10000,
+                                            100000, 1000000, 10000000, 100000000, 1000000000};
+
+// The number of decimal digits of `value` (below 10^9), 1 for 0, without a loop.
+int short_digit_count(std::uint32_t value) {
+  // bit_width * 1233 / 4096 is floor(log10) of the smallest number of that
+  // width, or one less. The low bit set makes 0 count as 1 and moves no value
+  // past a power of ten, all of which but 1 are even.
+  const std::uint32_t odd = value | 1;
+  const auto guess = static_cast<int>((std::bit_width(odd) * 1233) >> 12);
+  return guess + (odd >= decimal_powers[guess] ? 1 : 0);
+}
+
+// Writes the ten decimal digits of `value` (below 10^10), leading zeros included.
+void write_ten_digits(char* out, std::uint64_t value) {
+  const auto high = static_cast<std::uint32_t>(value / 100000000);  // the first two digits
+  const auto low = static_cast<std::uint32_t>(value % 100000000);
+  const std::uint32_t pairs[] = {high, low / 1000000, low / 10000 % 100, low / 100 % 100,
+                                 low % 100};
+  for (std::size_t i = 0; i < std::size(pairs); ++i)
+    std::memcpy(out + 2 * i, &digit_pairs[2 * pairs[i]], 2);
+}
+
 // Appends the exact decimal digits of a whole double of 2^64 or more.
 std::size_t append_large_integer(char* out, double whole) {
   // whole = significand * 2^shift, with a 53-bit significand and shift >= 11.
@@ -263,21 +298,35 @@ NumberText format_number(double value) {
     magnitude = -value;
   }
 
-  if (magnitude < 2147483648.0) {
-    // Not negative and below 2^31: the conversion's truncation is the floor.
-    const auto whole = static_cast<std::uint64_t>(magnitude);
+  if (magnitude < 1e9) {
+    // Not negative and below 10^9: the conversion's truncation is the floor, and
+    // the digits of the integer and fraction together are one ten-digit number.
+    const auto whole = static_cast<std::uint32_t>(magnitude);
     const double fraction = magnitude - static_cast<double>(whole);  // exact
-    const std::size_t integer_digits = append_digits(out.text + length, whole, 1);
-    length += integer_digits;
-    if (fraction != 0.0) {
-      out.text[length++] = '.';
-      const std::size_t width = number_text_digits - integer_digits;
+    const int integer_digits = short_digit_count(whole);
+    // Built in a zero-filled scratch, then placed with copies of fixed size.
+    char digits[32] = {};
+    static_assert(number_text_capacity >= 1 + number_text_digits + 1 + 16);
+    if (fraction == 0.0) {
+      write_ten_digits(digits, whole);
+      std::memcpy(out.text + length, digits + number_text_digits - integer_digits, 16);
+      length += static_cast<std::size_t>(integer_digits);
+    } else {
+      const int width = number_text_digits - integer_digits;  // at least 1
       // Formed in extended precision and rounded to double before it is cut off,
       // so that 0.3 gives 0.300000000 and not 0.299999999.
       const auto scaled =
           static_cast<double>(static_cast<long double>(fraction) * ten_powers[width]);
-      length += append_digits(out.text + length, static_cast<std::uint64_t>(scaled),
-                              width == 0 ? 1 : width);
+      const auto fraction_digits = static_cast<std::uint64_t>(scaled);
+      // The fraction's digits fill the width exactly: fraction is at most
+      // 1 - ulp(magnitude), and 10^width times that ulp exceeds half a unit
+      // in the last place of scaled, so scaled never rounds up to 10^width.
+      write_ten_digits(digits, whole * decimal_powers[width] + fraction_digits);
+      std::memcpy(out.text + length, digits, 16);
+      out.text[length + static_cast<std::size_t>(integer_digits)] = '.';
+      std::memcpy(out.text + length + static_cast<std::size_t>(integer_digits) + 1,
+                  digits + integer_digits, 16);
+      length += number_text_digits + 1;
     }
   } else {
     const double whole = std::floor(magnitude);
@@ -285,7 +334,7 @@ NumberText format_number(double value) {
     length += whole < 18446744073709551616.0
                   ? append_digits(out.text + length, static_cast<std::uint64_t>(whole), 1)
                   : append_large_integer(out.text + length, whole);
-    if (fraction != 0.0) {  // as after ten integer digits: the fraction shows as ".0"
+    if (fraction != 0.0) {  // after ten or more integer digits the fraction shows as ".0"
       out.text[length++] = '.';
       out.text[length++] = '0';
     }
