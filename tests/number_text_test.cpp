@@ -43,6 +43,8 @@ TEST(ParseNumberTest, ReadsIntegerAndFractionByTheFormula) {
       {"", 0},
       {"-", 0},
       {"-0", 0},
+      {"-0.000", 0},  // a zero fraction adds nothing, and no sign
+      {"-3.000", -3},
       {"1.050000000", 1.05},
       {"-0.250000000", -0.2500000000000001},
       {"-1.500000000", -1.5000000000000002},

@@ -110,6 +110,10 @@ double integer_value(const IntegerText& integer) {
 // I + F * 0.1^n, formed in extended precision and rounded to double once; n is
 // the number of characters after the point, -1 without one (then F is 0).
 double formula_value(double integer, long fraction, long after_point) {
+  // With no fraction the sum is I + 0, exact and already a double: the
+  // extended-precision steps, slow on x87, would give I back (I is never -0).
+  if (fraction == 0)
+    return integer;
   const long double sum = static_cast<long double>(integer) +
                           static_cast<long double>(fraction) * tenth_powers[after_point + 1];
   return static_cast<double>(sum);
