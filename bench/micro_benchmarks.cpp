@@ -197,6 +197,8 @@ int main(int argc, char** argv) {
        std::vector<std::pair<const char*, double>>{{"whole", 15120.0},
                                                    {"fraction", 1.0 / 3.0},
                                                    {"ten_digits", -2147483647.75},
+                                                   {"small_fraction", 0.000123456789},
+                                                   {"nine_integer_digits", 123456789.25},
                                                    {"worst_largest_double", DBL_MAX}}) {
     benchmark::RegisterBenchmark((std::string("format_number/") + name).c_str(), run_format_number,
                                  value);
