@@ -5,8 +5,11 @@
 // passes are followed exactly.
 #include "arith/evaluate_flat.hpp"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <iterator>
 
 #include "arith/number_text.hpp"
 #include "arith/power.hpp"
@@ -40,10 +43,26 @@ bool is_operator(char c) {
   return char_class(c) == CharClass::Operator;
 }
 
+// A set of operators, one bit each (the five differ in their low five bits),
+// of the terms after term 0: a pass for an operator none of them has would
+// leave every term where it is, so it is not run.
+using OperatorSet = std::uint32_t;
+
+constexpr OperatorSet operator_bit(char op) {
+  return OperatorSet{1} << (static_cast<unsigned char>(op) & 31U);
+}
+static_assert([] {
+  OperatorSet all = 0;
+  for (char c : operator_passes)
+    all |= operator_bit(c);
+  return static_cast<std::size_t>(std::popcount(all)) == std::size(operator_passes);
+}());
+
 // Cuts `text` into terms and reads their values, each number text in the same
-// scan. Returns the number of terms, or 0 when the text has none or a byte
-// that cannot begin a term.
-std::size_t cut_terms(std::string_view text) {
+// scan; `operators` receives the set of the operators after term 0. Returns the
+// number of terms, or 0 when the text has none or a byte that cannot begin a term.
+std::size_t cut_terms(std::string_view text, OperatorSet& operators) {
+  operators = 0;
   std::size_t count = 0;
   std::size_t pos = 0;
   while (pos < text.size()) {
@@ -68,6 +87,8 @@ std::size_t cut_terms(std::string_view text) {
     const NumberRun number = read_number_run(text, first, after_operator);
     term_ops[count] = op;
     term_values[count] = number.value;
+    if (count != 0)
+      operators |= operator_bit(op);
     pos = number.end;
     ++count;
   }
@@ -75,23 +96,29 @@ std::size_t cut_terms(std::string_view text) {
 }
 
 // One pass for the operator `c`: every occurrence, left to right, folded into
-// the term on its left. Returns the new number of terms.
-std::size_t run_pass(char c, std::size_t count) {
+// the term on its left. Returns the new number of terms; `operators` becomes a
+// set that holds every operator left after term 0 (perhaps a "-" no longer there).
+std::size_t run_pass(char c, std::size_t count, OperatorSet& operators) {
   const bool sign_rule = c == '+' || c == '-';
+  OperatorSet left_over = 0;
   std::size_t left = 0;
   for (std::size_t next = 1; next < count; ++next) {
     if (term_ops[next] != c) {
       ++left;
       term_ops[left] = term_ops[next];
       term_values[left] = term_values[next];
+      left_over |= operator_bit(term_ops[next]);
       continue;
     }
     if (sign_rule && term_ops[left] == '-') {
       term_ops[left] = '+';
       term_values[left] = -term_values[left];
+      if (left != 0)
+        left_over |= operator_bit('+');
     }
     term_values[left] = apply_operator(term_values[left], c, term_values[next]);
   }
+  operators = left_over;
   return left + 1;
 }
 
@@ -119,15 +146,18 @@ double apply_operator(double a, char op, double b) {
 }
 
 double evaluate_flat(std::string_view text) {
-  std::size_t count = cut_terms(text);
+  OperatorSet operators = 0;
+  std::size_t count = cut_terms(text, operators);
   if (count == 0) {
     std::fputs(syntax_message, stdout);
     return 0.0;
   }
   // A sweep applies at least one operator, so this ends after at most count - 1 sweeps.
   while (count >= 2) {
-    for (char c : operator_passes)
-      count = run_pass(c, count);
+    for (char c : operator_passes) {
+      if ((operators & operator_bit(c)) != 0)
+        count = run_pass(c, count, operators);
+    }
   }
   // Term 0's operator never acts between two values; it is only a sign.
   return term_ops[0] == '-' ? -term_values[0] : term_values[0];
