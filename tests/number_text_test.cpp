@@ -73,6 +73,31 @@ TEST(ParseNumberTest, LongTextsReadAsCorrectlyRoundedDecimals) {
     expect_parses(row);
 }
 
+TEST(ParseNumberTest, ViewsEndingInsideARunReadOnlyTheView) {
+  // Digits follow each view's end, so a read past it would show.
+  const std::string digits = "123456789012345678901234567890.1234567890123456789";
+  const struct {
+    std::size_t first, length;
+    double value;
+  } rows[] = {
+      {0, 8, 12345678},
+      {0, 16, 1234567890123456},
+      {0, 19, 1234567890123456789.0},
+      {0, 20, 12345678901234567890.0},
+      {0, 21, 123456789012345678901.0},
+      {29, 2, 0},                     // "0."
+      {29, 11, 0.12345678900000007},  // nine fraction digits: the formula
+      {29, 12, 0.1234567890},
+      {29, 19, 0.12345678901234567},
+      {30, 17, 0.1234567890123456},
+  };
+  for (const auto& row : rows) {
+    const std::string_view text = std::string_view(digits).substr(row.first, row.length);
+    SCOPED_TRACE(std::string(text));
+    EXPECT_EQ(parse_number(text), row.value);
+  }
+}
+
 struct FormatCase {
   double value;
   const char* text;

@@ -14,6 +14,7 @@
 #include <iterator>
 
 #include "buffers.hpp"
+#include "check/byte_block.hpp"
 #include "check/char_class.hpp"
 
 namespace hoshikaze {
@@ -47,11 +48,45 @@ static_assert(std::size(tenth_powers) == max_formula_fraction + 2);
 constexpr long double ten_powers[] = {1e0L, 1e1L, 1e2L, 1e3L, 1e4L, 1e5L, 1e6L, 1e7L, 1e8L, 1e9L};
 constexpr int number_text_digits = 10;  // integer and fraction digits together
 
-bool is_digit(char c) {
+constexpr bool is_digit(char c) {
   return c >= '0' && c <= '9';
 }
 bool is_blank(char c) {
   return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+// Which of eight bytes are digits, as their high bits; checked against
+// is_digit for every byte, beside neighbours of every kind.
+constexpr std::uint64_t digit_bytes(std::uint64_t bytes) {
+  return byte_block::within(bytes, '0', '9');
+}
+static_assert([] {
+  constexpr std::uint64_t neighbours[] = {0, ~std::uint64_t{0}, 0x3939393939393939};
+  for (unsigned byte = 0; byte < 256; ++byte) {
+    for (std::uint64_t around : neighbours) {
+      const std::uint64_t bytes = (around & ~(std::uint64_t{0xFF} << 24)) | std::uint64_t{byte}
+                                                                                << 24;
+      if (((digit_bytes(bytes) >> 24 & 0x80) != 0) != is_digit(static_cast<char>(byte)))
+        return false;
+    }
+  }
+  return true;
+}());
+
+// The end of the run of digits in `text` from `i`. Such runs, read only for
+// texts beyond the common form, can be hundreds of digits long, so they are
+// scanned eight bytes at a time where the view holds eight.
+std::size_t digit_run_end(std::string_view text, std::size_t i) {
+  static_assert(byte_block::available);  // implied by the x86 extended format above
+  for (; text.size() - i >= 8; i += 8) {
+    const std::uint64_t bytes = byte_block::load(text.data() + i);
+    const std::uint64_t others = ~digit_bytes(bytes) & byte_block::high_bits;
+    if (others != 0)
+      return i + static_cast<std::size_t>(byte_block::first_marked(others));
+  }
+  while (i < text.size() && is_digit(text[i]))
+    ++i;
+  return i;
 }
 
 // An integer text as `atol` sees it: blanks skipped, one optional sign, a run of digits.
@@ -67,10 +102,7 @@ IntegerText read_integer_text(std::string_view text) {
   bool negative = false;
   if (i < text.size() && (text[i] == '+' || text[i] == '-'))
     negative = text[i++] == '-';
-  const std::size_t first = i;
-  while (i < text.size() && is_digit(text[i]))
-    ++i;
-  return {negative, text.substr(first, i - first)};
+  return {negative, text.substr(i, digit_run_end(text, i) - i)};
 }
 
 // The decimal text `sign digits [. fraction]`, correctly rounded to a double.
@@ -207,6 +239,18 @@ void write_ten_digits(char* out, std::uint64_t value) {
     std::memcpy(out + 2 * i, &digit_pairs[2 * pairs[i]], 2);
 }
 
+// Writes the decimal digits of `value` so that they end just before `end`.
+void write_digits_before(char* end, std::uint32_t value) {
+  for (; value >= 100; value /= 100) {
+    end -= 2;
+    std::memcpy(end, &digit_pairs[2 * (value % 100)], 2);
+  }
+  if (value >= 10)
+    std::memcpy(end - 2, &digit_pairs[2 * value], 2);
+  else
+    end[-1] = static_cast<char>('0' + value);
+}
+
 // Appends the exact decimal digits of a whole double of 2^64 or more.
 std::size_t append_large_integer(char* out, double whole) {
   // whole = significand * 2^shift, with a 53-bit significand and shift >= 11.
@@ -256,10 +300,8 @@ double parse_number(std::string_view text) {
       after_point > 0 ? text.substr(point + 1) : std::string_view{};
 
   if (after_point > max_formula_fraction) {
-    std::size_t run = 0;
-    while (run < fraction_text.size() && is_digit(fraction_text[run]))
-      ++run;
-    return decimal_value(integer.negative, integer.digits, fraction_text.substr(0, run));
+    return decimal_value(integer.negative, integer.digits,
+                         fraction_text.substr(0, digit_run_end(fraction_text, 0)));
   }
 
   const IntegerText fraction = read_integer_text(fraction_text);
@@ -308,14 +350,13 @@ NumberText format_number(double value) {
     const auto whole = static_cast<std::uint32_t>(magnitude);
     const double fraction = magnitude - static_cast<double>(whole);  // exact
     const int integer_digits = short_digit_count(whole);
-    // Built in a zero-filled scratch, then placed with copies of fixed size.
-    char digits[32] = {};
-    static_assert(number_text_capacity >= 1 + number_text_digits + 1 + 16);
     if (fraction == 0.0) {
-      write_ten_digits(digits, whole);
-      std::memcpy(out.text + length, digits + number_text_digits - integer_digits, 16);
       length += static_cast<std::size_t>(integer_digits);
+      write_digits_before(out.text + length, whole);
     } else {
+      // Built in a zero-filled scratch, then placed with copies of fixed size.
+      char digits[32] = {};
+      static_assert(number_text_capacity >= 1 + number_text_digits + 1 + 16);
       const int width = number_text_digits - integer_digits;  // at least 1
       // Formed in extended precision and rounded to double before it is cut off,
       // so that 0.3 gives 0.300000000 and not 0.299999999.
