@@ -64,8 +64,8 @@ static_assert([] {
   constexpr std::uint64_t neighbours[] = {0, ~std::uint64_t{0}, 0x3939393939393939};
   for (unsigned byte = 0; byte < 256; ++byte) {
     for (std::uint64_t around : neighbours) {
-      const std::uint64_t bytes = (around & ~(std::uint64_t{0xFF} << 24)) | std::uint64_t{byte}
-                                                                                << 24;
+      const std::uint64_t others = around & ~(std::uint64_t{0xFF} << 24);
+      const std::uint64_t bytes = others | std::uint64_t{byte} << 24;
       if (((digit_bytes(bytes) >> 24 & 0x80) != 0) != is_digit(static_cast<char>(byte)))
         return false;
     }
@@ -346,7 +346,7 @@ NumberText format_number(double value) {
 
   if (magnitude < 1e9) {
     // Not negative and below 10^9: the conversion's truncation is the floor, and
-    // the digits of the integer and fraction together are one ten-digit number.
+    // the digits of an integer and fraction together make one ten-digit number.
     const auto whole = static_cast<std::uint32_t>(magnitude);
     const double fraction = magnitude - static_cast<double>(whole);  // exact
     const int integer_digits = short_digit_count(whole);
