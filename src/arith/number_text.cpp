@@ -354,9 +354,6 @@ NumberText format_number(double value) {
       length += static_cast<std::size_t>(integer_digits);
       write_digits_before(out.text + length, whole);
     } else {
-      // Built in a zero-filled scratch, then placed with copies of fixed size.
-      char digits[32] = {};
-      static_assert(number_text_capacity >= 1 + number_text_digits + 1 + 16);
       const int width = number_text_digits - integer_digits;  // at least 1
       // Formed in extended precision and rounded to double before it is cut off,
       // so that 0.3 gives 0.300000000 and not 0.299999999.
@@ -366,11 +363,13 @@ NumberText format_number(double value) {
       // The fraction's digits fill the width exactly: fraction is at most
       // 1 - ulp(magnitude), and 10^width times that ulp exceeds half a unit
       // in the last place of scaled, so scaled never rounds up to 10^width.
-      write_ten_digits(digits, whole * decimal_powers[width] + fraction_digits);
-      std::memcpy(out.text + length, digits, 16);
-      out.text[length + static_cast<std::size_t>(integer_digits)] = '.';
-      std::memcpy(out.text + length + static_cast<std::size_t>(integer_digits) + 1,
-                  digits + integer_digits, 16);
+      // The ten digits go one place to the right, which puts the fraction's
+      // where they belong; the integer's are then written again before the
+      // point. Every byte is stored once more at most and none is read back.
+      const auto point = length + static_cast<std::size_t>(integer_digits);
+      write_ten_digits(out.text + length + 1, whole * decimal_powers[width] + fraction_digits);
+      write_digits_before(out.text + point, whole);
+      out.text[point] = '.';
       length += number_text_digits + 1;
     }
   } else {
