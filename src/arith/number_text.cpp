@@ -236,17 +236,17 @@ void write_ten_digits(char* out, std::uint64_t value) {
   const std::uint32_t pairs[] = {high, low / 1000000, low / 10000 % 100, low / 100 % 100,
                                  low % 100};
   for (std::size_t i = 0; i < std::size(pairs); ++i)
-    std::memcpy(out + 2 * i, &digit_pairs[2 * pairs[i]], 2);
+    std::memcpy(out + 2 * i, &digit_pairs[2 * std::size_t{pairs[i]}], 2);
 }
 
 // Writes the decimal digits of `value` so that they end just before `end`.
 void write_digits_before(char* end, std::uint32_t value) {
   for (; value >= 100; value /= 100) {
     end -= 2;
-    std::memcpy(end, &digit_pairs[2 * (value % 100)], 2);
+    std::memcpy(end, &digit_pairs[2 * std::size_t{value % 100}], 2);
   }
   if (value >= 10)
-    std::memcpy(end - 2, &digit_pairs[2 * value], 2);
+    std::memcpy(end - 2, &digit_pairs[2 * std::size_t{value}], 2);
   else
     end[-1] = static_cast<char>('0' + value);
 }
