@@ -14,6 +14,7 @@
 #include "check/byte_block.hpp"
 #include "check/char_class.hpp"
 #include "reduce/apply_function.hpp"
+#include "reduce/resume_switch.hpp"
 #include "reduce/store_result.hpp"
 
 namespace hoshikaze {
@@ -183,22 +184,6 @@ std::int32_t splice_known_length(std::int32_t start, std::int32_t after, std::si
   return static_cast<std::int32_t>(keep + value_length);
 }
 
-// The resume after a splice, taken as a shortcut where reading again is
-// certain to give what the scan already knows. Reading again starts at the
-// opener enclosing the reduced span (after a call: at the one enclosing that)
-// or, outside every opener, at the start of the text. Between the innermost
-// opener left open and the span, the scan had read a single run of argument
-// characters, as anything else would have been pushed or would have ended the
-// reduction, unless that opener is a name whose argument list has a "," before
-// the span; and the value is more of them. Reading again would then push the
-// same openers at the same places, read the name again (of a call), and find
-// the same run, now running on through the value: the scan takes that run up
-// where the value ends and reads on from there. After a call, the opener read
-// again first must be a "(", the text's start, or a name with no "," before
-// the innermost one: none of these writes arg2 to arg4, which stay empty as
-// reading again leaves them, and the name it writes is written over. `depth` is the depth
-// after a call's own opener has been removed; returns false, changing
-// nothing, where the shortcut does not apply.
 // Where the argument list of the name opener at `opener` begins, after the
 // name and its "(" if it has one; -1 if a "," stands between there and `limit`.
 std::int32_t first_argument_start(std::int32_t opener, std::int32_t limit) {
@@ -213,13 +198,35 @@ std::int32_t first_argument_start(std::int32_t opener, std::int32_t limit) {
   return start;
 }
 
+// The resume after a splice, taken as a shortcut where reading again is
+// certain to leave what the scan already knows. Reading again starts at the
+// opener enclosing the reduced span (after a call: at the one enclosing that)
+// or, outside every opener, at the start of the text. Between the innermost
+// opener left open and the span, the scan had read a single run of argument
+// characters, as anything else would have been pushed or would have ended the
+// reduction, unless that opener is a name whose argument list has a "," before
+// the span; and the value is more of them. Reading again would then push the
+// same openers at the same places, read the name again (of a call), and find
+// the same run, now running on through the value: the scan takes that run up
+// where the value ends and reads on from there. After a call, the opener read
+// again first must be a "(", the text's start, or a name with no "," before
+// the innermost opener, which must then be a name too: none of these writes
+// arg2 to arg4, which stay empty as reading again leaves them, and the name
+// read first is written over by the innermost one (before a "(" it would stay
+// in func_name, where the call has left the empty text). `depth` is the depth
+// after a call's own opener has been removed; returns false, changing
+// nothing, where the shortcut does not apply.
 bool resume_in_run(bool call, std::int32_t& depth, std::int32_t value_end, std::int32_t& pos) {
+  if (read_again_after_every_splice)
+    return false;
   // The innermost opener left open: the group's enclosing one, or the call's.
   const std::int32_t inner = call || depth == 0 ? depth : depth - 1;
   if (call && inner >= 2) {
-    // Read again first, up to the innermost opener: no argument text beyond arg1 may come of it.
+    // Read again first, up to the innermost opener: no argument text beyond
+    // arg1 may come of it, and no name that the innermost one does not write over.
     const std::int32_t outer = openers[inner - 1];
-    if (expression[outer] != '(' && first_argument_start(outer, openers[inner]) < 0)
+    if (expression[outer] != '(' &&
+        (expression[openers[inner]] == '(' || first_argument_start(outer, openers[inner]) < 0))
       return false;
   }
   std::int32_t run_start = 0;
@@ -240,6 +247,8 @@ bool resume_in_run(bool call, std::int32_t& depth, std::int32_t value_end, std::
 }
 
 }  // namespace
+
+bool read_again_after_every_splice = false;
 
 bool splice_result(std::int32_t start, std::int32_t after) {
   text_length = std::strlen(expression);

@@ -1,0 +1,250 @@
+// The reduction's resume shortcut held against reading again from the enclosing
+// opener after every splice: both must leave the same text, return the same,
+// write the same output and leave the same work buffers, on chosen words and on
+// seeded random ones, the check's refusals among them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <iterator>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "buffers.hpp"
+#include "reduce/reduce_parentheses.hpp"
+#include "reduce/resume_switch.hpp"
+#include "test_support.hpp"
+
+namespace hoshikaze {
+namespace {
+
+using testing_support::captured_output;
+using testing_support::set_buffer;
+
+// Everything a reduction leaves that anything could see.
+struct Outcome {
+  bool returned = false;
+  std::string text, output, func_name, arg1, arg2, arg3, arg4, result_text;
+
+  bool operator==(const Outcome&) const = default;
+};
+
+// What the reduction of `word` leaves, with the shortcut or reading again;
+// all but its output, which the caller captures.
+Outcome reduce_word(std::string_view word, bool read_again) {
+  Outcome outcome;
+  set_buffer(expression, word);
+  read_again_after_every_splice = read_again;
+  outcome.returned = reduce_parentheses();
+  read_again_after_every_splice = false;
+  outcome.text = expression;
+  outcome.func_name = func_name;
+  outcome.arg1 = arg1;
+  outcome.arg2 = arg2;
+  outcome.arg3 = arg3;
+  outcome.arg4 = arg4;
+  outcome.result_text = result_text;
+  return outcome;
+}
+
+void PrintTo(const Outcome& outcome, std::ostream* out) {
+  *out << "returned " << outcome.returned << ", text '" << outcome.text << "', output "
+       << testing::PrintToString(outcome.output) << ", func_name '" << outcome.func_name
+       << "', arg1 '" << outcome.arg1 << "', arg2 '" << outcome.arg2 << "', arg3 '" << outcome.arg3
+       << "', arg4 '" << outcome.arg4 << "', result_text '" << outcome.result_text << "'";
+}
+
+// Ends each reduction's output in one capture of many: no message holds it.
+constexpr std::string_view end_of_output = "\x01\n";
+
+// Reduces every word both ways and compares what they leave; returns the number
+// of words on which they disagree, reporting the first `reports` of them. One
+// capture for them all: a capture for each word would take longer than the reductions.
+int disagreements_between_both_ways(const std::vector<std::string>& words, int reports = 3) {
+  std::vector<Outcome> shortcut, read_again;
+  const std::string output = captured_output([&] {
+    for (const std::string& word : words) {
+      shortcut.push_back(reduce_word(word, false));
+      std::fwrite(end_of_output.data(), 1, end_of_output.size(), stdout);
+      read_again.push_back(reduce_word(word, true));
+      std::fwrite(end_of_output.data(), 1, end_of_output.size(), stdout);
+    }
+  });
+  std::size_t from = 0;
+  const auto next_output = [&] {
+    const std::size_t end = output.find(end_of_output, from);
+    std::string text = output.substr(from, end - from);
+    from = end + end_of_output.size();
+    return text;
+  };
+  int disagreements = 0;
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    shortcut[i].output = next_output();
+    read_again[i].output = next_output();
+    if (shortcut[i] == read_again[i])
+      continue;
+    if (++disagreements <= reports)
+      ADD_FAILURE() << "word '" << words[i]
+                    << "'\n  shortcut:   " << testing::PrintToString(shortcut[i])
+                    << "\n  read again: " << testing::PrintToString(read_again[i]);
+  }
+  return disagreements;
+}
+
+// One row for each way a splice can leave the scan: a group or a call; the
+// innermost opener left open a "(", a name with or without "(", or the text's
+// start; after a call, the opener read again first; empty values; the sign merge;
+// commas before the value; the third argument's run of name characters; and
+// texts the check would refuse.
+TEST(ResumeShortcutTest, SameAsReadingAgainInEveryCase) {
+  const char* const words[] = {
+      // A group, enclosed by the text's start, a "(", names with and without "(".
+      "1+(2)", "(2)3", "((1+2)*3)", "2*(((1)))", "sin(1+(2))", "log10(2*(5))", "ab+(2))",
+      "sin((2)+1)", "p(9,(5))", "p((9),5)", "p(9,5,(1))", "p(9,5,1,(2))", "p(9,5,ab(2))",
+      // A call, enclosed by the text's start, a "(", names with and without "(".
+      "sin(0)+1", "2sin(0)", "(1+sin(0))", "abs(1+sin(0))", "abs(sin(0)+1)", "x+sin(0))",
+      "pow(2,sin(0)+3)", "pow(sin(0)+3,2)",
+      // After a call, the opener read again first: a name before a "(" stays in
+      // func_name when the reduction ends inside that "(" ('sin((cos(0)+2,3))').
+      "((sin(0)+1))", "(2+(abs(0-1)))", "abs(abs(sin(0)+1))", "pow(2,abs(sin(0)+1))",
+      "pow(2,3+(sin(0)+pow(3)))", "pow(2,3+abs(sin(0)+pow(3)))", "sin((cos(0)+2))",
+      "sin((cos(0)+2,3))", "sin((cos(0)+2", "x+(cos(0)+2,3)", "abs(2+(cos(0))", "(abs(sin(0)+1),2)",
+      "sum(2,(sin(0)),1)",
+      // Empty values: a name that no function bears, an empty group.
+      "(foo(2))", "(2+(foo(1)))", "sin(2+(foo(1)))", "(foo(2)3)", "(1+foo(2))", "sin(foo(1)(2))",
+      "foo(1)bar(2)", "p(1,foo(2)3)", "(()+1)", "sin(()1)", "foo(1)+2)",
+      // The sign merge just before the value.
+      "2+(0-3)", "2-(0-3)", "-(0-3)", "sin(+(0-1))", "sin(1-(0-1))", "(2+sin(0-1))",
+      "x-cos(3.141592653))", "2--(0-1)",
+      // Commas before and after the value, and commas where no list is.
+      "p(1,(2),3)", "((1),2)", "sum((1,2),3)", "p((2),3,4,5)", "p(2,(3),4,5,6)", "(1,(2))",
+      // The third argument's run of name characters, and the fourth's of anything.
+      "p(1,2,abc(3))", "p(1,2,abc(3)4)", "p(1,2,(3)x)", "p(1,2,3,4(5))", "p(1,2,3,sin(0))",
+      // Texts the check would refuse: ")" with no opener, unbalanced, odd bytes.
+      "2)+(3", "(2))+(1)", "1)(2)", "sin(0))+(1)", "((2)", "sin((1)", "(2)A(3)", "(2)\x81\x40",
+      "sin(0),(1)", ")", "())", "(.)(.)"};
+  EXPECT_EQ(disagreements_between_both_ways({std::begin(words), std::end(words)}), 0);
+}
+
+// splitmix64: the same words on every platform.
+class Random {
+ public:
+  explicit Random(std::uint64_t seed) : state_(seed) {}
+  std::uint64_t next() {
+    std::uint64_t z = (state_ += 0x9E3779B97F4A7C15U);
+    z = (z ^ (z >> 30U)) * 0xBF58476D1CE4E5B9U;
+    z = (z ^ (z >> 27U)) * 0x94D049BB133111EBU;
+    return z ^ (z >> 31U);
+  }
+  std::size_t below(std::size_t count) { return static_cast<std::size_t>(next() % count); }
+  bool percent(std::size_t chance) { return below(100) < chance; }
+  template <std::size_t count>
+  const char* pick(const char* const (&items)[count]) {
+    return items[below(count)];
+  }
+
+ private:
+  std::uint64_t state_;
+};
+
+constexpr const char* numbers[] = {"1", "2.5", "0.5", "3", "10", "7.25", "0", "12", "0.001", "-1"};
+constexpr const char* operators[] = {"+", "-", "*", "/", "^"};
+// Functions of one argument and of two, and names no function bears.
+constexpr const char* call_names[] = {"sin", "abs", "roff", "sqrt", "not", "exp",   "pow",
+                                      "log", "p",   "c",    "sum",  "and", "xor",   "foo",
+                                      "x",   "pi",  "ab",   "s1n",  "_",   "log10", "floor"};
+// Names without "(", closed as a call by the next ")".
+constexpr const char* bare_names[] = {"ab", "x", "pi", "sin", "abs", "s1n", "p"};
+// Bytes dropped into a word at random: commas and parentheses in odd places,
+// signs, points, letters, and bytes the check refuses.
+constexpr const char* odd_pieces[] = {",", ",", ")", ")", "(",        "-", "+",  ".",
+                                      "x", "2", "A", "=", "\x81\x40", "%", ",(", "),"};
+
+// Groups and calls nested in every way, argument lists of up to four (some
+// empty), names with and without "(", signs and operators between terms.
+void nested_word(Random& random, int depth, std::string& word) {
+  const std::size_t terms = 1 + random.below(3);
+  for (std::size_t term = 0; term < terms; ++term) {
+    if (term > 0)
+      word += random.pick(operators);
+    else if (random.percent(20))
+      word += random.percent(50) ? "-" : "+";
+    const std::size_t kind = depth < 5 ? random.below(12) : 0;
+    if (kind < 3) {
+      word += random.pick(numbers);
+    } else if (kind < 6) {
+      word += '(';
+      nested_word(random, depth + 1, word);
+      word += ')';
+    } else if (kind < 11) {
+      word += random.pick(call_names);
+      word += '(';
+      const std::size_t arguments = 1 + random.below(4);
+      for (std::size_t argument = 0; argument < arguments; ++argument) {
+        if (argument > 0)
+          word += ',';
+        if (!random.percent(5))
+          nested_word(random, depth + 1, word);
+      }
+      word += ')';
+    } else {
+      word += random.pick(bare_names);
+    }
+  }
+}
+
+// A nested word, now and then with odd bytes dropped in or characters cut out,
+// or several joined up to the longest text the reduction is handed.
+std::string random_word(Random& random) {
+  std::string word;
+  const bool long_word = random.percent(3);
+  do {
+    if (!word.empty())
+      word += random.pick(operators);
+    nested_word(random, 0, word);
+  } while (long_word && word.size() < 700 + random.below(300));
+  if (random.percent(40)) {
+    for (std::size_t edits = 1 + random.below(3); edits > 0; --edits) {
+      const std::size_t at = random.below(word.size() + 1);
+      if (random.percent(70))
+        word.insert(at, random.pick(odd_pieces));
+      else if (at < word.size())
+        word.erase(at, 1 + random.below(3));
+    }
+  }
+  if (word.size() > max_text_length)
+    word.resize(max_text_length);
+  return word;
+}
+
+// Words compared: HOSHIKAZE_RESUME_WORDS, by default 60,000 (12,000 under the
+// sanitizers).
+long random_word_count() {
+  if (const char* wanted = std::getenv("HOSHIKAZE_RESUME_WORDS"))
+    return std::atol(wanted);
+#if defined(__SANITIZE_ADDRESS__)
+  return 12000;
+#else
+  return 60000;
+#endif
+}
+
+TEST(ResumeShortcutTest, SameAsReadingAgainOnRandomWords) {
+  Random random(20261222);
+  std::vector<std::string> words;
+  int disagreements = 0;
+  for (long count = random_word_count(); count > 0; count -= 1000) {
+    words.clear();
+    for (long i = 0; i < std::min(count, 1000L); ++i)
+      words.push_back(random_word(random));
+    disagreements += disagreements_between_both_ways(words, 3 - std::min(disagreements, 3));
+  }
+  EXPECT_EQ(disagreements, 0);
+}
+
+}  // namespace
+}  // namespace hoshikaze
