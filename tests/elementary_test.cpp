@@ -529,6 +529,11 @@ double random_argument(std::mt19937_64& random, std::string_view name) {
                          std::ldexp(0x1.6a09e667f3bcdp-1, static_cast<int>(random() % 200) - 100));
       case 3:  // subnormal
         return random_double(random, -1080, -1023, false);
+      case 4: {  // next to an edge between the intervals of the quick phase's table
+        const std::uint64_t edge = 0x3fe6900000000000 + ((random() % 128) << 45);
+        const double z = std::bit_cast<double>(edge);
+        return neighbour(random, std::ldexp(z, static_cast<int>(random() % 40) - 20));
+      }
       default:
         return random_double(random, -1022, 1023, false);
     }

@@ -568,13 +568,6 @@ constexpr Extended quick_exp2_of_sixteenths[] = {
     0xb.d08a39f580c36bfp-3L, 0xc.5672a115506daddp-3L, 0xc.e248c151f8480e4p-3L,
     0xd.744fccad69d6af4p-3L, 0xe.0ccdeec2a94e111p-3L, 0xe.ac0c6e7dd24392fp-3L,
     0xf.5257d152486cc2cp-3L};
-// ln m = 2 atanh s = 2s + 2s w (1/3 + w/5 + ... + w^10/23), w = s^2; at
-// |s| <= 0.1716 the first term left out, 2 s^25/25, is below 2^-65 of 2s.
-constexpr std::array<Extended, 11> quick_atanh_tail = {
-    0xa.aaaaaaaaaaaaaabp-5L, 0xc.ccccccccccccccdp-6L, 0x9.249249249249249p-6L,
-    0xe.38e38e38e38e38ep-7L, 0xb.a2e8ba2e8ba2e8cp-7L, 0x9.d89d89d89d89d8ap-7L,
-    0x8.888888888888889p-7L, 0xf.0f0f0f0f0f0f0f1p-8L, 0xd.79435e50d79435ep-8L,
-    0xc.30c30c30c30c30cp-8L, 0xb.21642c8590b2164p-8L};
 // atan u = u + u w (-1/3 + w/5 - ... - w^6/15), w = u^2; at |u| <= 0.0626 the
 // first term left out, u^17/17, is below 2^-68 of u.
 constexpr std::array<Extended, 7> quick_atan_tail = {
@@ -734,30 +727,169 @@ bool quick_exponential(double x, double& result) {
 
 // ---- ln and log10 for a positive finite x ----
 //
-// x = 2^e m with m in [sqrt(1/2), sqrt(2)) as in log_of_positive; s = (m - 1)
-// / (m + 1) has one rounding (m - 1 and m + 1 are exact), which moves ln m by
-// 1.03u |2s|; the correction 2s w Q is at most 0.01 |2s| and good to 7u of
-// itself (0.07u); the sum rounds (u); what the series leaves out is below
-// 0.3u: ln m to 2.4u of itself (|ln m| >= |2s|). Then e L1 is exact (11 + 48
-// bits), and (e L2 + ln m) and the last sum round: for e = 0 the result is ln m,
-// for e != 0 |ln x| >= 0.3466 >= |ln m| and the error is at most 2.4u 0.35 +
-// u 0.35 + u |y| + 2^-102, 4.4u of ln x. In all <= 4.4u relative, and 6.4u for
-// log10 (the constant and the product); taken: 2^-60 (a margin of 2.5 and more).
+// x = 2^k z with z in [0.705, 1.41), taken from x's bits: those of x less
+// quick_log_offset give k in their top 12 and, in the next 7, the index i of
+// the interval of z, whose bits run from quick_log_offset + i 2^45 to that plus
+// 2^45 - 1 (z = 1 lies inside interval 75). Then z r_i = 1 + t, ln x = k ln 2
+// - ln r_i + ln(1 + t). Made by tests/tools/quick_log_table.py (mpmath at 2000
+// bits), which also prints the figures used below: r_i has at most 11
+// significant bits (so z r_i, of 53 + 11, is exact in long double, and so is
+// t by Sterbenz's lemma); r_i = 1 in the interval around 1; |t| <= 0.00409;
+// |ln r_i| <= 0.3465; and for k = 0 outside interval 75, |ln r_i| <= 2.012
+// |ln x| and |ln(1 + t)| <= 1.012 |ln x|.
+constexpr std::uint64_t quick_log_offset = 0x3fe6900000000000;
+constexpr int quick_log_index_shift = 45;
+constexpr std::uint64_t quick_log_index_mask = 127;
+constexpr std::uint64_t double_exponent_mask = 0xfff0000000000000;
+constexpr std::uint64_t least_normal_bits = 0x0010000000000000;
+
+constexpr double quick_log_reciprocals[] = {
+    0x1.6a00000000000p+0, 0x1.6800000000000p+0, 0x1.6600000000000p+0, 0x1.6440000000000p+0,
+    0x1.6240000000000p+0, 0x1.6040000000000p+0, 0x1.5e80000000000p+0, 0x1.5c80000000000p+0,
+    0x1.5ac0000000000p+0, 0x1.5900000000000p+0, 0x1.5700000000000p+0, 0x1.5540000000000p+0,
+    0x1.5380000000000p+0, 0x1.51c0000000000p+0, 0x1.5000000000000p+0, 0x1.4e40000000000p+0,
+    0x1.4cc0000000000p+0, 0x1.4b00000000000p+0, 0x1.4940000000000p+0, 0x1.47c0000000000p+0,
+    0x1.4600000000000p+0, 0x1.4480000000000p+0, 0x1.42c0000000000p+0, 0x1.4140000000000p+0,
+    0x1.3fc0000000000p+0, 0x1.3e40000000000p+0, 0x1.3c80000000000p+0, 0x1.3b00000000000p+0,
+    0x1.3980000000000p+0, 0x1.3800000000000p+0, 0x1.3680000000000p+0, 0x1.3540000000000p+0,
+    0x1.33c0000000000p+0, 0x1.3240000000000p+0, 0x1.30c0000000000p+0, 0x1.2f80000000000p+0,
+    0x1.2e00000000000p+0, 0x1.2c80000000000p+0, 0x1.2b40000000000p+0, 0x1.2a00000000000p+0,
+    0x1.2880000000000p+0, 0x1.2740000000000p+0, 0x1.2600000000000p+0, 0x1.2480000000000p+0,
+    0x1.2340000000000p+0, 0x1.2200000000000p+0, 0x1.20c0000000000p+0, 0x1.1f80000000000p+0,
+    0x1.1e40000000000p+0, 0x1.1d00000000000p+0, 0x1.1bc0000000000p+0, 0x1.1a80000000000p+0,
+    0x1.1940000000000p+0, 0x1.1800000000000p+0, 0x1.1700000000000p+0, 0x1.15c0000000000p+0,
+    0x1.1480000000000p+0, 0x1.1340000000000p+0, 0x1.1240000000000p+0, 0x1.1100000000000p+0,
+    0x1.1000000000000p+0, 0x1.0ec0000000000p+0, 0x1.0dc0000000000p+0, 0x1.0c80000000000p+0,
+    0x1.0b80000000000p+0, 0x1.0a80000000000p+0, 0x1.0940000000000p+0, 0x1.0840000000000p+0,
+    0x1.0740000000000p+0, 0x1.0640000000000p+0, 0x1.0500000000000p+0, 0x1.0400000000000p+0,
+    0x1.0300000000000p+0, 0x1.0200000000000p+0, 0x1.0100000000000p+0, 0x1.0000000000000p+0,
+    0x1.fc00000000000p-1, 0x1.f800000000000p-1, 0x1.f440000000000p-1, 0x1.f080000000000p-1,
+    0x1.ecc0000000000p-1, 0x1.e900000000000p-1, 0x1.e580000000000p-1, 0x1.e200000000000p-1,
+    0x1.de40000000000p-1, 0x1.db00000000000p-1, 0x1.d780000000000p-1, 0x1.d400000000000p-1,
+    0x1.d0c0000000000p-1, 0x1.cd80000000000p-1, 0x1.ca40000000000p-1, 0x1.c700000000000p-1,
+    0x1.c400000000000p-1, 0x1.c100000000000p-1, 0x1.bdc0000000000p-1, 0x1.bac0000000000p-1,
+    0x1.b7c0000000000p-1, 0x1.b500000000000p-1, 0x1.b200000000000p-1, 0x1.af40000000000p-1,
+    0x1.ac40000000000p-1, 0x1.a980000000000p-1, 0x1.a6c0000000000p-1, 0x1.a400000000000p-1,
+    0x1.a180000000000p-1, 0x1.9ec0000000000p-1, 0x1.9c40000000000p-1, 0x1.9980000000000p-1,
+    0x1.9700000000000p-1, 0x1.9480000000000p-1, 0x1.9200000000000p-1, 0x1.8f80000000000p-1,
+    0x1.8d40000000000p-1, 0x1.8ac0000000000p-1, 0x1.8880000000000p-1, 0x1.8600000000000p-1,
+    0x1.83c0000000000p-1, 0x1.8180000000000p-1, 0x1.7f40000000000p-1, 0x1.7d00000000000p-1,
+    0x1.7ac0000000000p-1, 0x1.78c0000000000p-1, 0x1.7680000000000p-1, 0x1.7440000000000p-1,
+    0x1.7240000000000p-1, 0x1.7040000000000p-1, 0x1.6e00000000000p-1, 0x1.6c00000000000p-1,
+};
+// -ln r_i, each the nearest long double.
+constexpr Extended quick_minus_log_reciprocals[] = {
+    -0xb.1641795ce3ca97bp-5L,  -0xa.e8dedfac04e5284p-5L,
+    -0xa.bb3b8ba2ad362a5p-5L,  -0xa.9316f75cc43c8c1p-5L,
+    -0xa.64f84f0a961e222p-5L,  -0xa.3696ce1402b364fp-5L,
+    -0xa.0dca0e6705f72e0p-5L,  -0x9.dee92758a5b5097p-5L,
+    -0x9.b5abbb5e088b4bcp-5L,  -0x9.8c38e4aa20c27d6p-5L,
+    -0x9.5c981d5c4e924edp-5L,  -0x9.32b0f899c316911p-5L,
+    -0x9.0892acc30b05cf1p-5L,  -0x8.de3ca7e8e4661e7p-5L,
+    -0x8.b3ae55d5d30701dp-5L,  -0x8.88e72001f7266e4p-5L,
+    -0x8.640ea4305434861p-5L,  -0x8.38dc2fe6ac868e9p-5L,
+    -0x8.0d6f1c89cf7bb68p-5L,  -0xf.d00e1ddabe5e08ep-6L,
+    -0xf.7856e5ee2c9b291p-6L,  -0xf.2cc76ad43f1765ap-6L,
+    -0xe.d42eb106728032ap-6L,  -0xe.87dbf912af2856ap-6L,
+    -0xe.3b2dcf26b46adadp-6L,  -0xd.ee23571a25896d0p-6L,
+    -0xd.93cbf7231905dd6p-6L,  -0xd.45f67e44178c617p-6L,
+    -0xc.f7c1e93b4d19e91p-6L,  -0xc.a92d4e7a2b5a3b2p-6L,
+    -0xc.5a37c111b12d9f2p-6L,  -0xc.1820648de796dc7p-6L,
+    -0xb.c876a7713199bbdp-6L,  -0xb.78694572b5a5cdfp-6L,
+    -0xb.27f74412fe25bf3p-6L,  -0xa.e4a003acb95c9aep-6L,
+    -0xa.9372f1d0da1bd17p-6L,  -0xa.41de667371eea52p-6L,
+    -0x9.fd92d2ca94656fap-6L,  -0x9.b8fe100f47ba1dep-6L,
+    -0x9.66507afaf92843ap-6L,  -0x9.211889dd28717fep-6L,
+    -0x8.db956a97b3d0148p-6L,  -0x8.87c721129cd898fp-6L,
+    -0x8.419c57fd1414cf3p-6L,  -0xf.f64898edf55d551p-7L,
+    -0xf.68bca741bc05d79p-7L,  -0xe.da9380c3ec93bc3p-7L,
+    -0xe.4bcbc6bc748ff7bp-7L,  -0xd.bc6415d876d0842p-7L,
+    -0xd.2c5b06159191c65p-7L,  -0xc.9baf2aacaf6ee1cp-7L,
+    -0xc.0a5f11fc601b238p-7L,  -0xb.78694572b5a5cdfp-7L,
+    -0xb.032c549ba861d8fp-7L,  -0xa.70088451ad72e7fp-7L,
+    -0x9.dc3acc58db76faap-7L,  -0x9.47c1a2876d46badp-7L,
+    -0x8.d07dd0dfc528ff3p-7L,  -0x8.3acc1acc7238981p-7L,
+    -0xf.85186008b15330cp-8L,  -0xe.57397dcae10540ep-8L,
+    -0xd.64b910b88fc69f8p-8L,  -0xc.34541841fb67718p-8L,
+    -0xb.3fca784a5ecc1f4p-8L,  -0xa.4a5661a6c88e3c5p-8L,
+    -0x9.1638de7541d2819p-8L,  -0x8.1eaec2f39f77896p-8L,
+    -0xe.4c68c6806409eb0p-9L,  -0xc.598fd654d8070ebp-9L,
+    -0x9.e75221a352ba77ap-9L,  -0xf.e054587e01f1e7dp-10L,
+    -0xb.ee23afc0853b6e9p-10L, -0xf.f015358833c47e2p-11L,
+    -0xf.f805515885e0250p-12L, 0.0L,
+    0x8.080abac46f38946p-10L,  0x8.102b2c49ac23a50p-9L,
+    0xb.e30d8e7aef70370p-9L,   0xf.bd4d8b3c142ad92p-9L,
+    0x9.cf83dd075eb129dp-8L,   0xb.c42cad1abbdd3ccp-8L,
+    0xd.9aeecdac5d5674dp-8L,   0xf.7518e0035c3dd83p-8L,
+    0x8.ba7bb55848b8819p-7L,   0x9.99ebfc0c1fa5b52p-7L,
+    0xa.8c43a11309850edp-7L,   0xb.8069857560707a3p-7L,
+    0xc.64c2f4dcf641e44p-7L,   0xd.4ab69f656f31bcap-7L,
+    0xe.324a51720c52f45p-7L,   0xf.1b83f718243da14p-7L,
+    0xf.f4489cedeab2ca7p-7L,   0x8.673f66e6614652ep-6L,
+    0x8.de45790a1b59acap-6L,   0x9.4ce986303753402p-6L,
+    0x9.bc4e2602099b4f4p-6L,   0xa.2315cee4d9ede9dp-6L,
+    0xa.93f2f250dac67d2p-6L,   0xa.fc1850d2e5489a2p-6L,
+    0xb.6e780b2fc1b9567p-6L,   0xb.d8048b28a946281p-6L,
+    0xc.42403e72b1c77cfp-6L,   0xc.ad2d6e7b80bf914p-6L,
+    0xd.0efe2078dbf87c4p-6L,   0xd.7b44ab086dd6fafp-6L,
+    0xd.de534b583f40118p-6L,   0xe.4bfc03cea2762c3p-6L,
+    0xe.b050bfc81a8a47ep-6L,   0xf.1543bd359608e06p-6L,
+    0xf.7ad6f26e7ff2ef7p-6L,   0xf.e10c5f31052ee92p-6L,
+    0x8.1ecad0eb3b42f10p-5L,   0x8.528274bdda0612ap-5L,
+    0x8.8156051ae60e042p-5L,   0x8.b5ae65d67db9acep-5L,
+    0x8.e5146325d729d84p-5L,   0x9.14c0fdf7bcbd7bdp-5L,
+    0x9.44b509f04351da0p-5L,   0x9.74f15e70914300cp-5L,
+    0x9.a576d6ad8b4555ap-5L,   0x9.d0d640179b31d9ep-5L,
+    0xa.01e8436753cddebp-5L,   0xa.3345fa0f7cca1d1p-5L,
+    0xa.5f67caecbc8998ap-5L,   0xa.8bc6cd5aaab82a6p-5L,
+    0xa.bdfba9e468fd6f7p-5L,   0xa.eadeefacaf97d35p-5L,
+};
+
+// ln(1 + t) = t + t^2 Q(t), Q(t) = -1/2 + t/3 - t^2/4 + ... - t^6/8, each
+// coefficient the nearest long double; at |t| <= 0.00409 the first term left
+// out, t^9/9, is below 0.17u of ln(1 + t).
+constexpr Extended quick_log1p_tail[] = {-0x8.000000000000000p-4L, 0xa.aaaaaaaaaaaaaabp-5L,
+                                         -0x8.000000000000000p-5L, 0xc.ccccccccccccccdp-6L,
+                                         -0xa.aaaaaaaaaaaaaabp-6L, 0x9.249249249249249p-6L,
+                                         -0x8.000000000000000p-6L};
+
+// Errors: t is exact. Q is evaluated in three independent pieces (Estrin's
+// scheme, so that the multiplications overlap), good to a few u of itself;
+// t^2 Q is at most 0.0021 |t| and good to 6u of itself (0.013u |t|), and the
+// sum t + t^2 Q rounds: P = ln(1 + t) to (1 + 0.013 + 0.17)u <= 1.2u of itself.
+// -ln r_i is good to 0.5u of itself. k L1 is exact (11 + 48 bits). For k = 0
+// the two inner sums below are exact and y = -ln r_i + P rounds once: at most
+// 1.2u |y| in interval 75 (where -ln r_i = 0), else (0.5 2.012 + 1.2 1.012
+// + 1)u |y| <= 3.3u |y|. For k != 0, |ln x| >= ln 2 - 0.3495 >= 0.3436 and the
+// error is at most 0.5u 0.3465 (the table) + u 1.02 |y| (k L1 - ln r_i) + u 0.0042
+// (k L2 + P) + u |y| + 2^-104 (what L1 and L2 leave out), 2.6u |y|. In all
+// <= 3.3u relative, and 4.8u for log10 (the constant and the product); taken:
+// 2^-60 (a margin of 3.3 and more).
 constexpr Extended quick_log_relative_bound = 0x1p-60L;
 
 Extended log_quickly(double x) {  // x > 0, finite
-  int e = 0;
-  double m = std::frexp(x, &e);
-  if (m < sqrt_half) {
-    m *= 2.0;
-    e -= 1;
+  auto bits = std::bit_cast<std::uint64_t>(x);
+  std::int32_t k = 0;
+  if (bits < least_normal_bits) {  // subnormal: made normal, exactly
+    bits = std::bit_cast<std::uint64_t>(x * 0x1p52);
+    k = -52;
   }
-  const Extended s = static_cast<Extended>(m - 1.0) / (static_cast<Extended>(m) + 1.0L);
-  const Extended two_s = 2.0L * s;
-  const Extended w = s * s;
-  const Extended log_m = two_s + (two_s * w) * horner(quick_atanh_tail, w);
-  const auto e_extended = static_cast<Extended>(e);
-  return e_extended * quick_ln2_part1 + (e_extended * quick_ln2_part2 + log_m);
+  const std::uint64_t offset_bits = bits - quick_log_offset;  // modulo 2^64
+  k += static_cast<std::int32_t>(static_cast<std::int64_t>(offset_bits) >> 52);
+  const auto i =
+      static_cast<std::size_t>((offset_bits >> quick_log_index_shift) & quick_log_index_mask);
+  const auto z = std::bit_cast<double>(bits - (offset_bits & double_exponent_mask));
+  const Extended t =
+      static_cast<Extended>(z) * static_cast<Extended>(quick_log_reciprocals[i]) - 1.0L;
+  const Extended t2 = t * t;
+  const Extended t4 = t2 * t2;
+  const Extended* const q = quick_log1p_tail;
+  const Extended tail =
+      (q[0] + q[1] * t) + t2 * (q[2] + q[3] * t) + t4 * ((q[4] + q[5] * t) + t2 * q[6]);
+  const Extended p = t + t2 * tail;
+  const auto k_extended = static_cast<Extended>(k);
+  return (k_extended * quick_ln2_part1 + quick_minus_log_reciprocals[i]) +
+         (k_extended * quick_ln2_part2 + p);
 }
 
 // ---- atan, asin, acos ----
