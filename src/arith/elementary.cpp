@@ -528,17 +528,41 @@ bool rounds_surely(Extended y, Extended bound, double& result) {
   return low == high;
 }
 
-// c[0] + c[1] z + c[2] z^2 + ... by Horner's rule. For the short series below,
-// whose terms fall off at least fourfold, the value has a relative error of
-// about 2u (the rounding of the last addition and of c[0]); each later term
-// adds a few u times its own small size.
-template <std::size_t N>
-Extended horner(const std::array<Extended, N>& c, Extended z) {
-  Extended sum = c[N - 1];
-  for (std::size_t i = N - 1; i-- > 0;) {
-    sum = sum * z + c[i];
+// z, z^2 and z^4: the powers by which estrin below joins its parts.
+struct Powers {
+  explicit Powers(Extended z) : z1(z), z2(z * z), z4(z2 * z2) {}
+  Extended z1, z2, z4;
+};
+
+// c[first] + c[first + 1] z + ... + c[N - 1] z^(N - 1 - first) by Estrin's
+// scheme: (c[0] + c[1] z) + (z^2 (c[2] + c[3] z) + z^4 (the rest, alike)), so
+// that the multiplications of the parts overlap where Horner's rule would wait
+// for each in turn. For the short series below, whose terms fall off at least
+// fourfold, the inner sum is below a tenth of the value, and the value has a
+// relative error of about 2.5u (the roundings of c[0], of c[0] + c[1] z and of
+// the last addition; Horner's rule: 2u); each later term adds a few u times
+// its own small size.
+template <std::size_t first, std::size_t N>
+Extended estrin(const std::array<Extended, N>& c, const Powers& z) {
+  constexpr std::size_t count = N - first;
+  static_assert(count >= 1);
+  if constexpr (count == 1) {
+    return c[first];
+  } else if constexpr (count == 2) {
+    return c[first] + c[first + 1] * z.z1;
+  } else if constexpr (count == 3) {
+    return (c[first] + c[first + 1] * z.z1) + z.z2 * c[first + 2];
+  } else if constexpr (count == 4) {
+    return (c[first] + c[first + 1] * z.z1) + z.z2 * (c[first + 2] + c[first + 3] * z.z1);
+  } else {
+    return (c[first] + c[first + 1] * z.z1) +
+           (z.z2 * (c[first + 2] + c[first + 3] * z.z1) + z.z4 * estrin<first + 4>(c, z));
   }
-  return sum;
+}
+
+template <std::size_t N>
+Extended estrin(const std::array<Extended, N>& c, const Powers& z) {
+  return estrin<0>(c, z);
 }
 
 // Series coefficients, each the nearest long double (mpmath at 2000 bits).
@@ -554,12 +578,12 @@ constexpr std::array<Extended, 8> quick_cosine_tail = {
     0xa.aaaaaaaaaaaaaabp-8L,   -0xb.60b60b60b60b60bp-13L, 0xd.00d00d00d00d00dp-19L,
     -0x9.3f27dbbc4fae397p-25L, 0x8.f76c77fc6c4bdaap-32L,  -0xc.9cba54603e4e906p-40L,
     0xd.73f9f399dc0f88fp-48L,  -0xb.413c31dcbecbbdep-56L};
-// e^r = 1 + r + r^2/2! + ... + r^8/8!; at |r| <= 0.0217 the first term left
-// out, r^9/9!, is below 2^-68.
-constexpr std::array<Extended, 9> quick_exp_series = {
-    0x8.000000000000000p-3L,  0x8.000000000000000p-3L,  0x8.000000000000000p-4L,
-    0xa.aaaaaaaaaaaaaabp-6L,  0xa.aaaaaaaaaaaaaabp-8L,  0x8.888888888888889p-10L,
-    0xb.60b60b60b60b60bp-13L, 0xd.00d00d00d00d00dp-16L, 0xd.00d00d00d00d00dp-19L};
+// e^r = 1 + (r + r^2 (1/2! + r/3! + ... + r^6/8!)); at |r| <= 0.0217 the
+// first term left out, r^9/9!, is below 2^-68.
+constexpr std::array<Extended, 7> quick_exp_tail = {
+    0x8.000000000000000p-4L,  0xa.aaaaaaaaaaaaaabp-6L,  0xa.aaaaaaaaaaaaaabp-8L,
+    0x8.888888888888889p-10L, 0xb.60b60b60b60b60bp-13L, 0xd.00d00d00d00d00dp-16L,
+    0xd.00d00d00d00d00dp-19L};
 // 2^(j/16) for j = 0..15, each the nearest long double (mpmath).
 constexpr Extended quick_exp2_of_sixteenths[] = {
     0x8.000000000000000p-3L, 0x8.5aac367cc487b15p-3L, 0x8.b95c1e3ea8bd6e7p-3L,
@@ -609,9 +633,9 @@ constexpr Extended quick_arctan_of_eighths[] = {
 // rounding is below 2^-131), and the parts leave out k 2^-152. So
 //   |r - exact| <= 2u |r| + 2^-128.5.
 // From there, given r exact: sin r = r + r z S(z): the correction is at most
-// 0.103 |r| and has an error of about 6u of itself (z, S, two products), then
+// 0.103 |r| and has an error of about 6.5u of itself (z, S, two products), then
 // the sum rounds: <= 1.7u |sin r|. cos r = 1 + z (-1/2 + z C): the part
-// z (...) is at most 0.31 and good to 3.3u of itself, then the sum rounds:
+// z (...) is at most 0.31 and good to 3.4u of itself, then the sum rounds:
 // <= 2u + 0.1u absolute, against cos r >= 0.7. The error in r moves sin r by at
 // most as much and cos r by at most 0.71 times as much. In all
 //   sin: <= 4u |sin r| + 2^-128.5,   cos: <= 4.7u |cos r|.
@@ -621,7 +645,7 @@ constexpr Extended quick_trig_absolute_bound = 0x1p-126L;
 
 struct QuickReduced {
   Extended r;
-  Extended z;  // r^2
+  Powers z;  // of r^2
   unsigned quadrant;
 };
 
@@ -633,15 +657,15 @@ QuickReduced reduce_quickly(double a) {  // 0 <= a < 2^20
   const auto k_extended = static_cast<Extended>(k);
   const Extended t = static_cast<Extended>(a) - k_extended * quick_pi_over_2_part1;
   const Extended r = (t - k_extended * quick_pi_over_2_part2) - k_extended * quick_pi_over_2_part3;
-  return {r, r * r, static_cast<unsigned>(k) & 3U};
+  return {r, Powers(r * r), static_cast<unsigned>(k) & 3U};
 }
 
 Extended sine_quickly(const QuickReduced& q) {
-  return q.r + (q.r * q.z) * horner(quick_sine_tail, q.z);
+  return q.r + (q.r * q.z.z1) * estrin(quick_sine_tail, q.z);
 }
 
 Extended cosine_quickly(const QuickReduced& q) {
-  return 1.0L + q.z * (-0.5L + q.z * horner(quick_cosine_tail, q.z));
+  return 1.0L + q.z.z1 * (-0.5L + q.z.z1 * estrin(quick_cosine_tail, q.z));
 }
 
 bool in_quick_trig_range(double a) {  // false for a NaN
@@ -698,8 +722,9 @@ bool quick_tangent(double x, double& result) {
 // e^x = 2^(k >> 4) 2^((k & 15)/16) e^r. r = (x - k L1/16) - k L2/16: k L1/16 is
 // exact (14 + 48 bits), x - k L1/16 too (multiples of 2^-58 for k != 0, below
 // 2^-5), then u |r| + 2^-105 (k L2's rounding and what L1 + L2 leave out): e^r
-// moves by 0.03u of itself. Horner's rule on the series: u (last sum) + 4u |r|
-// + ... <= 1.1u of e^r >= 0.978; the table entry and the product add u each.
+// moves by 0.03u of itself. The series: r^2 E is at most 0.011 |r| and good
+// to 5u of itself, r + r^2 E rounds (u |r|), and so does 1 + (...) (u): <= 1.1u
+// of e^r >= 0.978; the table entry and the product add u each.
 // In all <= 3.2u relative; taken: 2^-61 (a margin of 2.5). 2^((k & 15)/16) e^r
 // is in [0.97, 1.96], and e^x is normal, so the scaling by 2^(k >> 4) is exact
 // and keeps the rounding.
@@ -716,7 +741,9 @@ bool quick_exponential(double x, double& result) {
   const auto k_extended = static_cast<Extended>(k);
   const Extended r = (static_cast<Extended>(x) - k_extended * quick_ln2_over_16_part1) -
                      k_extended * quick_ln2_over_16_part2;
-  const Extended y = quick_exp2_of_sixteenths[k & 15] * horner(quick_exp_series, r);
+  const Powers powers(r);
+  const Extended e_r = 1.0L + (r + powers.z2 * estrin(quick_exp_tail, powers));
+  const Extended y = quick_exp2_of_sixteenths[k & 15] * e_r;
   if (!rounds_surely(y, quick_exp_relative_bound * y, result))
     return false;
   const auto power_of_two =  // 2^(k >> 4), k >> 4 >= -1022: normal
@@ -908,8 +935,8 @@ Extended arctan_quickly(Extended t) {
   const auto j = static_cast<std::int32_t>(static_cast<double>(t) * 8.0 + 0.5);
   const Extended c = static_cast<Extended>(j) * 0.125L;
   const Extended u = (t - c) / (1.0L + t * c);
-  const Extended w = u * u;
-  return quick_arctan_of_eighths[j] + (u + (u * w) * horner(quick_atan_tail, w));
+  const Powers w(u * u);
+  return quick_arctan_of_eighths[j] + (u + (u * w.z1) * estrin(quick_atan_tail, w));
 }
 
 // atan(y/x) in [0, pi/2] for y, x >= 0 with relative errors of at most k u
