@@ -875,13 +875,12 @@ constexpr Extended quick_minus_log_reciprocals[] = {
 // ln(1 + t) = t + t^2 Q(t), Q(t) = -1/2 + t/3 - t^2/4 + ... - t^6/8, each
 // coefficient the nearest long double; at |t| <= 0.00409 the first term left
 // out, t^9/9, is below 0.17u of ln(1 + t).
-constexpr Extended quick_log1p_tail[] = {-0x8.000000000000000p-4L, 0xa.aaaaaaaaaaaaaabp-5L,
-                                         -0x8.000000000000000p-5L, 0xc.ccccccccccccccdp-6L,
-                                         -0xa.aaaaaaaaaaaaaabp-6L, 0x9.249249249249249p-6L,
-                                         -0x8.000000000000000p-6L};
+constexpr std::array<Extended, 7> quick_log1p_tail = {
+    -0x8.000000000000000p-4L, 0xa.aaaaaaaaaaaaaabp-5L,  -0x8.000000000000000p-5L,
+    0xc.ccccccccccccccdp-6L,  -0xa.aaaaaaaaaaaaaabp-6L, 0x9.249249249249249p-6L,
+    -0x8.000000000000000p-6L};
 
-// Errors: t is exact. Q is evaluated in three independent pieces (Estrin's
-// scheme, so that the multiplications overlap), good to a few u of itself;
+// Errors: t is exact. Q, by Estrin's scheme, is good to 2.5u of itself;
 // t^2 Q is at most 0.0021 |t| and good to 6u of itself (0.013u |t|), and the
 // sum t + t^2 Q rounds: P = ln(1 + t) to (1 + 0.013 + 0.17)u <= 1.2u of itself.
 // -ln r_i is good to 0.5u of itself. k L1 is exact (11 + 48 bits). For k = 0
@@ -908,12 +907,8 @@ Extended log_quickly(double x) {  // x > 0, finite
   const auto z = std::bit_cast<double>(bits - (offset_bits & double_exponent_mask));
   const Extended t =
       static_cast<Extended>(z) * static_cast<Extended>(quick_log_reciprocals[i]) - 1.0L;
-  const Extended t2 = t * t;
-  const Extended t4 = t2 * t2;
-  const Extended* const q = quick_log1p_tail;
-  const Extended tail =
-      (q[0] + q[1] * t) + t2 * (q[2] + q[3] * t) + t4 * ((q[4] + q[5] * t) + t2 * q[6]);
-  const Extended p = t + t2 * tail;
+  const Powers powers(t);
+  const Extended p = t + powers.z2 * estrin(quick_log1p_tail, powers);
   const auto k_extended = static_cast<Extended>(k);
   return (k_extended * quick_ln2_part1 + quick_minus_log_reciprocals[i]) +
          (k_extended * quick_ln2_part2 + p);
