@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 
 namespace hoshikaze {
 
@@ -26,6 +27,20 @@ extern char arg4[buffer_size];
 
 // Empties `func_name`, `arg1` to `arg4` and `result_text`.
 void clear_work_buffers();
+
+// Copies `length` characters from `from` to the work buffer `to` and ends them
+// with a NUL. A text shorter than 16 bytes, the usual number or name, goes as
+// one block of 16 with no library call; `from_room` says how many bytes may be
+// read from `from`, and the bytes of `to` past the NUL are left unspecified.
+inline void copy_to_work_buffer(char* to, const char* from, std::size_t length,
+                                std::size_t from_room) {
+  constexpr std::size_t block = 16;
+  if (length < block && from_room >= block)
+    std::memcpy(to, from, block);
+  else
+    std::memcpy(to, from, length);
+  to[length] = '\0';
+}
 
 // The length of the text in a buffer of `buffer_size` bytes (one of the above,
 // or one like them), which must hold a NUL. Reads ahead of the NUL, but never

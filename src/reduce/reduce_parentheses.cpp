@@ -90,9 +90,8 @@ std::int32_t read_run(std::int32_t pos, Predicate in_run, char* buffer) {
   while (in_run(expression[end]))
     ++end;  // the NUL ends every run
   if (end > pos) {
-    const auto length = static_cast<std::size_t>(end - pos);
-    std::memcpy(buffer, expression + pos, length);
-    buffer[length] = '\0';
+    copy_to_work_buffer(buffer, expression + pos, static_cast<std::size_t>(end - pos),
+                        buffer_size - static_cast<std::size_t>(pos));
   }
   return end;
 }
@@ -111,9 +110,8 @@ Span arg1_run{0, -1};
 void write_arg1() {
   if (arg1_run.length < 0)
     return;
-  const auto length = static_cast<std::size_t>(arg1_run.length);
-  std::memcpy(arg1, expression + arg1_run.start, length);
-  arg1[length] = '\0';
+  copy_to_work_buffer(arg1, expression + arg1_run.start, static_cast<std::size_t>(arg1_run.length),
+                      buffer_size - static_cast<std::size_t>(arg1_run.start));
   arg1_run.length = -1;
 }
 

@@ -18,7 +18,7 @@ std::size_t store_result(double value) {
     value = 0.0;
   }
   const NumberText number = format_number(value);
-  std::memcpy(result_text, number.text, number.length + 1);
+  copy_to_work_buffer(result_text, number.text, number.length, sizeof number.text);
   return number.length;
 }
 
