@@ -7,6 +7,7 @@
 #pragma once
 
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -52,8 +53,6 @@ inline int first_marked(std::uint64_t marks) {
 }
 
 #if defined(__SSE2__)
-inline constexpr bool wide_available = true;
-
 // Sixteen bytes; after a test each is 0xFF where the test holds and 0 elsewhere.
 struct Wide {
   __m128i lanes;
@@ -90,8 +89,30 @@ inline Wide load_wide(const char* text) {
 inline unsigned marks(Wide tested) {
   return static_cast<unsigned>(_mm_movemask_epi8(tested.lanes));
 }
-#else
-inline constexpr bool wide_available = false;
 #endif
+
+// The position of the first byte from `pos` that `test` marks, where whole
+// blocks of sixteen or eight bytes before `limit` find it; otherwise where the
+// blocks ended. `test` is a classification written for both forms (a generic
+// lambda over the bytes). A byte-wise scan from the result, with the same
+// test, then finds the same byte.
+template <typename Test>
+std::size_t skip_unmarked_blocks(const char* text, std::size_t pos, std::size_t limit, Test test) {
+#if defined(__SSE2__)
+  for (constexpr std::size_t wide = 16; pos + wide <= limit; pos += wide) {
+    const unsigned marked = marks(test(load_wide(text + pos)));
+    if (marked != 0)
+      return pos + static_cast<std::size_t>(std::countr_zero(marked));
+  }
+#endif
+  if constexpr (available) {
+    for (constexpr std::size_t block = 8; pos + block <= limit; pos += block) {
+      const std::uint64_t marked = test(load(text + pos)) & high_bits;
+      if (marked != 0)
+        return pos + static_cast<std::size_t>(first_marked(marked));
+    }
+  }
+  return pos;
+}
 
 }  // namespace hoshikaze::byte_block

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -73,20 +72,8 @@ static_assert([] {
 
 // The end of the run of bytes that are not white, from `pos` up to `end`.
 std::size_t word_end(std::size_t pos, std::size_t end) {
-#if defined(__SSE2__)
-  for (constexpr std::size_t wide = 16; pos + wide <= end; pos += wide) {
-    const unsigned white = byte_block::marks(white_bytes(byte_block::load_wide(chunk + pos)));
-    if (white != 0)
-      return pos + static_cast<std::size_t>(std::countr_zero(white));
-  }
-#endif
-  if constexpr (byte_block::available) {
-    for (constexpr std::size_t block = 8; pos + block <= end; pos += block) {
-      const std::uint64_t white = white_bytes(byte_block::load(chunk + pos));
-      if (white != 0)
-        return pos + static_cast<std::size_t>(byte_block::first_marked(white));
-    }
-  }
+  pos = byte_block::skip_unmarked_blocks(chunk, pos, end,
+                                         [](auto bytes) { return white_bytes(bytes); });
   while (pos < end && !is_white(chunk[pos]))
     ++pos;
   return pos;

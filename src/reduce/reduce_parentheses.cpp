@@ -4,7 +4,6 @@
 // resumes at an enclosing opener, which it reads again.
 #include "reduce/reduce_parentheses.hpp"
 
-#include <bit>
 #include <cstdio>
 #include <cstring>
 #include <string_view>
@@ -60,23 +59,9 @@ static_assert([] {
 // reads runs again after many splices, so it tests sixteen or eight bytes at a
 // time where the buffer allows, and a short run takes no branch of its own.
 std::int32_t argument_run_end(std::int32_t pos) {
-  constexpr auto end_of_buffer = static_cast<std::int32_t>(buffer_size);
-#if defined(__SSE2__)
-  for (constexpr std::int32_t wide = 16; pos + wide <= end_of_buffer; pos += wide) {
-    const unsigned others =
-        ~byte_block::marks(argument_bytes(byte_block::load_wide(expression + pos))) & 0xFFFFU;
-    if (others != 0)
-      return pos + std::countr_zero(others);
-  }
-#endif
-  if constexpr (byte_block::available) {
-    for (constexpr std::int32_t block = 8; pos + block <= end_of_buffer; pos += block) {
-      const std::uint64_t others =
-          ~argument_bytes(byte_block::load(expression + pos)) & byte_block::high_bits;
-      if (others != 0)
-        return pos + byte_block::first_marked(others);
-    }
-  }
+  pos = static_cast<std::int32_t>(
+      byte_block::skip_unmarked_blocks(expression, static_cast<std::size_t>(pos), buffer_size,
+                                       [](auto bytes) { return ~argument_bytes(bytes); }));
   while (is_argument_char(expression[pos]))
     ++pos;  // the NUL ends every run
   return pos;
