@@ -62,7 +62,7 @@ const char* broken_property(std::string_view out, const std::vector<std::string_
   // The end of input at a read: a line end after the pending prompt, the goodbye line, nothing
   // more.
   auto ended_at_read = [&] {
-    return cursor.expect("\n") && cursor.expect(fuzz::goodbye_line) && cursor.at_end();
+    return cursor.expect(fuzz::input_ended) && cursor.expect(fuzz::goodbye_line) && cursor.at_end();
   };
   if (!cursor.expect(fuzz::banner))
     return "the output starts with the banner";
@@ -84,7 +84,9 @@ const char* broken_property(std::string_view out, const std::vector<std::string_
       const bool answered = word == "var"
                                 ? cursor.expect(fuzz::version_title) && cursor.expect_any_line() &&
                                       cursor.expect(fuzz::version_date)
-                                : cursor.expect(fuzz::second_keyword_answer);
+                                : cursor.expect(fuzz::second_keyword_answer[0]) &&
+                                      cursor.expect(fuzz::second_keyword_answer[1]) &&
+                                      cursor.expect(fuzz::second_keyword_answer[2]);
       if (!answered || !cursor.expect(fuzz::prompt))
         return "a command word's answer is followed by the prompt";
       if (next == words.size())

@@ -1,65 +1,44 @@
-// The fuzz targets' model of the calculator's output. The texts and the check
-// are written here again from the rules, not taken from the calculator, so that
-// the targets compare the program with the rules rather than with itself.
+// The fuzz targets' model of the calculator's output. The texts are the
+// calculator's own table; the check is worked out here again from the rules,
+// not taken from the calculator, so that the targets compare the program with
+// the rules rather than with itself.
 #include "output_model.hpp"
+
+#include "console/texts.hpp"
 
 namespace fuzz {
 
-// clang-format off
-const std::string_view banner =
-    // ～ホシカゼ関数電卓Riz0.9～～～～～～～
-    "\x81`\x83z\x83V\x83J\x83[\x8a\xd6\x90\x94\x93" "d\x91\xecRiz0.9\x81`\x81`\x81`\x81`\x81`\x81`\x81`\n"
-    "\x93\xfc\x97\xcd\x97\xe1\n"  // 入力例
-    "(sin(1.23)-cos(2.34)+4)^(abs(log10(0.3)))\n"
-    "p(9,5)\n"
-    "\x8fo\x97\xcd\x97\xe1\n"  // 出力例
-    "(sin(1.23)-cos(2.34)+4)^(abs(log10(0.3)))=2.470298\n"
-    "p(9,5)=15120.000000\n";
-// 式を入力してください:
-const std::string_view prompt =
-    "\x8e\xae\x82\xf0\x93\xfc\x97\xcd\x82\xb5\x82\xc4\x82\xad\x82\xbe\x82\xb3\x82\xa2:";
-const std::string_view goodbye_line = "\x8fI\x97\xb9\x82\xb5\x82\xdc\x82\xb7\n";
-const std::string_view version_title =
-    "\x83z\x83V\x83J\x83[\x8a\xd6\x90\x94\x93" "d\x91\xec\x81@Riz0.9\n";
-const std::string_view version_date = "2009.12\n";
-const std::string_view first_keyword_answer = "\x82\xbb\x81[\x82\xc5\x82\xb7\x82\xcb\x81I\n";
-const std::string_view second_keyword_answer =
-    // 東京より日本は広い\n
-    "\x93\x8c\x8b\x9e\x82\xe6\x82\xe8\x93\xfa\x96{\x82\xcd\x8dL\x82\xa2\n"
-    // 日本より・・・・ (no line end)
-    "\x93\xfa\x96{\x82\xe6\x82\xe8\x81" "E\x81" "E\x81" "E\x81" "E"
-    // 日本より頭の中の方が広いでしょう\n
-    "\x93\xfa\x96{\x82\xe6\x82\xe8\x93\xaa\x82\xcc\x92\x86\x82\xcc\x95\xfb\x82\xaa\x8dL\x82\xa2"
-    "\x82\xc5\x82\xb5\x82\xe5\x82\xa4\n";
-const std::string_view retry_notice = "error!\n";
+using hoshikaze::sjis_of;
+using hoshikaze::TextId;
+
+const std::string_view banner = sjis_of(TextId::banner);
+const std::string_view prompt = sjis_of(TextId::prompt);
+const std::string_view goodbye_line = sjis_of(TextId::goodbye);
+const std::string_view input_ended = sjis_of(TextId::input_ended);
+const std::string_view version_title = sjis_of(TextId::version_title);
+const std::string_view version_date = sjis_of(TextId::version_date);
+const std::string_view first_keyword_answer = sjis_of(TextId::first_keyword_answer);
+const std::string_view second_keyword_answer[3] = {
+    sjis_of(TextId::second_keyword_first),
+    sjis_of(TextId::second_keyword_second),
+    sjis_of(TextId::second_keyword_third),
+};
+const std::string_view retry_notice = sjis_of(TextId::retry_notice);
 
 namespace {
 
-// 使用できない文字が含まれています。
-constexpr std::string_view unusable_message =
-    "\x8eg\x97p\x82\xc5\x82\xab\x82\xc8\x82\xa2\x95\xb6\x8e\x9a\x82\xaa\x8a\xdc\x82\xdc\x82\xea"
-    "\x82\xc4\x82\xa2\x82\xdc\x82\xb7\x81" "B";
-// 演算子が連続しています\n
-constexpr std::string_view operators_message =
-    "\x89\x89\x8eZ\x8eq\x82\xaa\x98" "A\x91\xb1\x82\xb5\x82\xc4\x82\xa2\x82\xdc\x82\xb7\n";
-// 自動的に）を補いました。
-constexpr std::string_view completion_notice =
-    "\x8e\xa9\x93\xae\x93I\x82\xc9\x81j\x82\xf0\x95\xe2\x82\xa2\x82\xdc\x82\xb5\x82\xbd\x81" "B";
-// )の方が多い\n
-constexpr std::string_view surplus_message = ")\x82\xcc\x95\xfb\x82\xaa\x91\xbd\x82\xa2\n";
-// 式が長すぎます\n
-constexpr std::string_view too_long_message =
-    "\x8e\xae\x82\xaa\x92\xb7\x82\xb7\x82\xac\x82\xdc\x82\xb7\n";
-// 定義されていない関数です。 (then the name and a line end)
-constexpr std::string_view unknown_name_message =
-    "\x92\xe8\x8b`\x82\xb3\x82\xea\x82\xc4\x82\xa2\x82\xc8\x82\xa2\x8a\xd6\x90\x94\x82\xc5\x82\xb7"
-    "\x81" "B";
-// clang-format on
+constexpr std::string_view unusable_message = sjis_of(TextId::unusable_character);
+constexpr std::string_view operators_message = sjis_of(TextId::operators_in_a_row);
+constexpr std::string_view completion_notice = sjis_of(TextId::completion_notice);
+constexpr std::string_view surplus_message = sjis_of(TextId::surplus_closing);
+constexpr std::string_view too_long_message = sjis_of(TextId::too_long);
+// Followed by the name and a line end.
+constexpr std::string_view unknown_name_message = sjis_of(TextId::unknown_function);
 
 constexpr std::string_view evaluation_messages[] = {
-    "calc_opererroer!\n",
-    "calc_valueerror!\n",
-    "calc_syntaxerror!\n",
+    sjis_of(TextId::division_by_zero),
+    sjis_of(TextId::value_error),
+    sjis_of(TextId::syntax_error),
 };
 
 constexpr std::size_t max_word = 999;  // the longest text the expression buffer holds

@@ -9,15 +9,16 @@
 
 namespace fuzz {
 
-// The dialogue's fixed texts, as Shift_JIS bytes.
+// The dialogue's fixed texts, as Shift_JIS bytes, from the calculator's table.
 extern const std::string_view banner;
 extern const std::string_view prompt;
-extern const std::string_view goodbye_line;          // 終了します\n
-extern const std::string_view version_title;         // ホシカゼ関数電卓　Riz0.9\n
-extern const std::string_view version_date;          // 2009.12\n
-extern const std::string_view first_keyword_answer;  // そーですね！\n
-extern const std::string_view second_keyword_answer;
-extern const std::string_view retry_notice;  // error!\n
+extern const std::string_view goodbye_line;
+extern const std::string_view input_ended;  // the line end before the goodbye at the end of input
+extern const std::string_view version_title;
+extern const std::string_view version_date;
+extern const std::string_view first_keyword_answer;
+extern const std::string_view second_keyword_answer[3];  // written one after the other
+extern const std::string_view retry_notice;
 
 // What check_expression must do with a word of these bytes (its full length,
 // as read): whether it accepts it, the exact bytes it writes, and the text it

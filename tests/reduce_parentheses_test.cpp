@@ -120,7 +120,7 @@ TEST_F(ReduceParenthesesTest, TextsLeftForTheFlatEvaluator) {
       {"2*foo(3)+1", "2*+1", unknown + "foo\n"},
       {"2)+(3", "2+(3"},  // a ")" with no opener closes a span from the start
       {"(1/0)+1", "0+1", division},
-      {"(9^999)", "0", "calc_valueerror!\n"},
+      {"(9^999)", "0", value_error},
   };
   for (const ReduceCase& row : rows)
     expect_reduction(row);

@@ -8,13 +8,13 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <iterator>
 
 #include "arith/number_text.hpp"
 #include "arith/power.hpp"
 #include "buffers.hpp"
 #include "check/char_class.hpp"
+#include "console/text_output.hpp"
 
 namespace hoshikaze {
 namespace {
@@ -26,9 +26,6 @@ constexpr char operator_passes[] = {
     '+',  // above "-", with the sign rule
     '-',
 };
-
-constexpr char division_message[] = "calc_opererroer!\n";
-constexpr char syntax_message[] = "calc_syntaxerror!\n";
 
 // Every term after the first takes at least two characters, so a 999-character
 // text has at most 500 terms; the table keeps the full buffer's worth.
@@ -141,7 +138,7 @@ double apply_operator(double a, char op, double b) {
     default:
       break;
   }
-  std::fputs(division_message, stdout);
+  write_text(TextId::division_by_zero);
   return 0.0;
 }
 
@@ -149,7 +146,7 @@ double evaluate_flat(std::string_view text) {
   OperatorSet operators = 0;
   std::size_t count = cut_terms(text, operators);
   if (count == 0) {
-    std::fputs(syntax_message, stdout);
+    write_text(TextId::syntax_error);
     return 0.0;
   }
   // A sweep applies at least one operator, so this ends after at most count - 1 sweeps.

@@ -7,15 +7,16 @@
 namespace hoshikaze {
 
 // Returns a op b for one of the five operators. A division by zero (of either
-// sign) or by a value that is not a number, and any other operator, write
-// "calc_opererroer!\n" and give 0. "^" is `power`, untested.
+// sign) or by a value that is not a number, and any other operator, write the
+// division message (TextId::division_by_zero) and give 0. "^" is `power`, untested.
 double apply_operator(double a, char op, double b);
 
 // The value of the flat expression `text` (at most 999 characters; only read).
 // Cuts it into terms, reads each with parse_number and applies the operators in
 // passes "^", "*", "/", "+", "-", each left to right, repeating the sweep until
 // one term is left. A text with no term, or a byte that cannot begin a term
-// (a letter, "_", "," ...), writes "calc_syntaxerror!\n" once and gives 0.
+// (a letter, "_", "," ...), writes the syntax message (TextId::syntax_error)
+// once and gives 0.
 // Not re-entrant: the term table is shared by every call.
 double evaluate_flat(std::string_view text);
 

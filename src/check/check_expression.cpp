@@ -4,31 +4,15 @@
 
 #include <array>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 
 #include "buffers.hpp"
 #include "check/byte_block.hpp"
 #include "check/char_class.hpp"
+#include "console/text_output.hpp"
 
 namespace hoshikaze {
 namespace {
-
-// 使用できない文字が含まれています。 (followed by the offending byte and a line end)
-constexpr char unusable_character_message[] =
-    "\x8e\x67\x97\x70\x82\xc5\x82\xab\x82\xc8\x82\xa2\x95\xb6\x8e\x9a\x82\xaa\x8a\xdc\x82\xdc"
-    "\x82\xea\x82\xc4\x82\xa2\x82\xdc\x82\xb7\x81\x42";
-// 演算子が連続しています\n
-constexpr char operators_in_a_row_message[] =
-    "\x89\x89\x8e\x5a\x8e\x71\x82\xaa\x98\x41\x91\xb1\x82\xb5\x82\xc4\x82\xa2\x82\xdc\x82\xb7\n";
-// 自動的に）を補いました。 (no line end: the result line follows on the same line)
-constexpr char completion_notice[] =
-    "\x8e\xa9\x93\xae\x93\x49\x82\xc9\x81\x6a\x82\xf0\x95\xe2\x82\xa2\x82\xdc\x82\xb5\x82\xbd"
-    "\x81\x42";
-// )の方が多い\n
-constexpr char surplus_closing_message[] = ")\x82\xcc\x95\xfb\x82\xaa\x91\xbd\x82\xa2\n";
-// 式が長すぎます\n: the completed text would not fit the buffer.
-constexpr char too_long_message[] = "\x8e\xae\x82\xaa\x92\xb7\x82\xb7\x82\xac\x82\xdc\x82\xb7\n";
 
 // What the check needs to know of a byte, in one lookup a position.
 struct ByteRole {
@@ -138,9 +122,8 @@ int check_expression(char* text, std::size_t length) {
     const char c = text[i];
     const ByteRole& role = role_of(c);
     if (!role.usable) {
-      std::fputs(unusable_character_message, stdout);
-      std::putchar(static_cast<unsigned char>(c));  // one raw byte, even half of a Shift_JIS pair
-      std::putchar('\n');
+      // One raw byte, even half of a Shift_JIS pair.
+      write_text_with_detail(TextId::unusable_character, {&text[i], 1});
       return 1;
     }
     // Looks one byte ahead, at a byte whose own character test is still to come;
@@ -148,25 +131,25 @@ int check_expression(char* text, std::size_t length) {
     // bytes are tested at every position (a bitwise "and"), so that only a
     // finding branches.
     if ((role.operation & role_of(text[i + 1]).operation) != 0) {
-      std::fputs(operators_in_a_row_message, stdout);
+      write_text(TextId::operators_in_a_row);
       return 1;
     }
     balance += role.change;
   }
 
   if (balance < 0) {
-    std::fputs(surplus_closing_message, stdout);
+    write_text(TextId::surplus_closing);
     return 1;
   }
   if (balance > 0) {
     const auto missing = static_cast<std::size_t>(balance);
     if (length + missing > max_text_length) {
-      std::fputs(too_long_message, stdout);
+      write_text(TextId::too_long);
       return 1;
     }
     std::memset(text + length, ')', missing);
     text[length + missing] = '\0';
-    std::fputs(completion_notice, stdout);
+    write_text(TextId::completion_notice);
   }
   return 0;
 }

@@ -11,8 +11,8 @@ int run_prompt_loop();
 
 // The evaluation step of a cycle, for a word that check_expression has just
 // accepted in `expression`: copies it for the echo, reduces it and writes the
-// result line "%s=%f\n", or only "式が長すぎます\n" when a splice would not
-// fit. Reads and rewrites `expression` and the work buffers.
+// result line "%s=%f\n", or only the too-long message (TextId::too_long) when
+// a splice would not fit. Reads and rewrites `expression` and the work buffers.
 void evaluate_accepted_word();
 
 }  // namespace hoshikaze

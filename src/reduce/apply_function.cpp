@@ -6,7 +6,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <limits>
 #include <string_view>
 
@@ -14,15 +13,11 @@
 #include "arith/evaluate_flat.hpp"
 #include "arith/power.hpp"
 #include "buffers.hpp"
+#include "console/text_output.hpp"
 #include "reduce/store_result.hpp"
 
 namespace hoshikaze {
 namespace {
-
-// 定義されていない関数です。 (followed by the name and a line end)
-constexpr char unknown_function_message[] =
-    "\x92\xe8\x8b\x60\x82\xb3\x82\xea\x82\xc4\x82\xa2\x82\xc8\x82\xa2\x8a\xd6\x90\x94\x82\xc5"
-    "\x82\xb7\x81\x42";
 
 constexpr double not_a_value = std::numeric_limits<double>::quiet_NaN();
 
@@ -250,9 +245,7 @@ std::size_t apply_function() {
     return 0;
   if (const FunctionRow* row = find_function({func_name, length}))
     return store_result(row->compute());
-  std::fputs(unknown_function_message, stdout);
-  std::fputs(func_name, stdout);
-  std::putchar('\n');
+  write_text_with_detail(TextId::unknown_function, func_name);
   return 0;
 }
 

@@ -9,8 +9,8 @@ namespace hoshikaze {
 // and `arg2`; writes `result_text` and nothing else. Each function evaluates
 // its own argument texts with evaluate_flat, in its own order and number, so
 // their messages show once per evaluation. An empty name leaves the empty text
-// silently; a name that no function bears leaves it too, after writing
-// "定義されていない関数です。" (Shift_JIS), the name and a line end. Returns
+// silently; a name that no function bears leaves it too, after writing the
+// unknown-function message (TextId::unknown_function) with the name. Returns
 // the length of `result_text`.
 std::size_t apply_function();
 

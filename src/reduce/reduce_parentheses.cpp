@@ -4,7 +4,6 @@
 // resumes at an enclosing opener, which it reads again.
 #include "reduce/reduce_parentheses.hpp"
 
-#include <cstdio>
 #include <cstring>
 #include <string_view>
 
@@ -12,15 +11,13 @@
 #include "buffers.hpp"
 #include "check/byte_block.hpp"
 #include "check/char_class.hpp"
+#include "console/text_output.hpp"
 #include "reduce/apply_function.hpp"
 #include "reduce/resume_switch.hpp"
 #include "reduce/store_result.hpp"
 
 namespace hoshikaze {
 namespace {
-
-// 式が長すぎます\n
-constexpr char too_long_message[] = "\x8e\xae\x82\xaa\x92\xb7\x82\xb7\x82\xac\x82\xdc\x82\xb7\n";
 
 // Slot 0 is the base entry, position 0, standing in when no opener is open. The
 // stack only holds openers before the scan position, so 999 slots above it suffice.
@@ -279,7 +276,7 @@ bool reduce_parentheses() {
       }
       const std::int32_t value_end = splice_known_length(start, pos + 1, value_length);
       if (value_end < 0) {
-        std::fputs(too_long_message, stdout);
+        write_text(TextId::too_long);
         return false;
       }
       arg1[0] = arg2[0] = arg3[0] = arg4[0] = result_text[0] = '\0';

@@ -18,8 +18,8 @@ bool splice_result(std::int32_t start, std::int32_t after);
 // earlier one's texts, and gives the function library's counting loops their
 // budget anew. Stops early, leaving the rest as it stands, at a byte
 // it cannot place (a "," outside an argument list). Returns false when a
-// splice would not fit the buffer: "式が長すぎます\n" has then been written and
-// the expression is to be given up; true otherwise.
+// splice would not fit the buffer: the too-long message (TextId::too_long) has
+// then been written and the expression is to be given up; true otherwise.
 bool reduce_parentheses();
 
 }  // namespace hoshikaze

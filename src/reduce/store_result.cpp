@@ -2,11 +2,11 @@
 #include "reduce/store_result.hpp"
 
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 
 #include "arith/number_text.hpp"
 #include "buffers.hpp"
+#include "console/text_output.hpp"
 
 namespace hoshikaze {
 
@@ -14,7 +14,7 @@ static_assert(number_text_capacity <= buffer_size);
 
 std::size_t store_result(double value) {
   if (!std::isfinite(value)) {
-    std::fputs("calc_valueerror!\n", stdout);
+    write_text(TextId::value_error);
     value = 0.0;
   }
   const NumberText number = format_number(value);

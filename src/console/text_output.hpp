@@ -1,0 +1,20 @@
+// The one way the program's texts reach the user: every text of texts.hpp is
+// written by these functions and by nothing else, so how texts are written
+// (their encoding, the stream that takes them) is decided here alone.
+#pragma once
+
+#include <string_view>
+
+#include "console/texts.hpp"
+
+namespace hoshikaze {
+
+// Writes the text `id` to standard output (buffered; the word reader flushes
+// before any read that may wait).
+void write_text(TextId id);
+
+// Writes the text `id`, then `detail` byte for byte, NUL bytes included, then a
+// line end: the refused byte after its message, the unknown name after its.
+void write_text_with_detail(TextId id, std::string_view detail);
+
+}  // namespace hoshikaze
