@@ -14,6 +14,7 @@
 #include "arith/elementary.hpp"
 #include "arith/evaluate_flat.hpp"
 #include "arith/number_text.hpp"
+#include "arith/power_of_positive.hpp"
 #include "buffers.hpp"
 #include "check/check_expression.hpp"
 #include "reduce/reduce_parentheses.hpp"

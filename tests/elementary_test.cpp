@@ -1,4 +1,5 @@
 #include "arith/elementary.hpp"
+#include "arith/power_of_positive.hpp"
 
 #include <gtest/gtest.h>
 

@@ -27,10 +27,6 @@ double exponential(double x);
 double natural_log(double x);
 double common_log(double x);
 
-// a^b as e^(b ln a), for a finite a > 0 and a finite b; overflow gives +inf,
-// underflow 0 or a correctly rounded subnormal.
-double power_of_positive(double a, double b);
-
 // asin x in [-pi/2, pi/2] and acos x in [0, pi] for |x| <= 1, NaN outside;
 // atan x in [-pi/2, pi/2], +-pi/2 (rounded) at +-inf.
 double arc_sine(double x);
@@ -47,7 +43,6 @@ double tangent(double x);
 double exponential(double x);
 double natural_log(double x);
 double common_log(double x);
-double power_of_positive(double a, double b);
 double arc_sine(double x);
 double arc_cosine(double x);
 double arc_tangent(double x);

@@ -8,7 +8,7 @@
 #include <limits>
 
 #include "arith/double_double.hpp"
-#include "arith/elementary.hpp"
+#include "arith/power_of_positive.hpp"
 
 namespace hoshikaze {
 namespace {

@@ -1,8 +1,12 @@
 #!/usr/bin/env python3
-"""The table of the quick logarithm in src/arith/elementary.cpp, and the figures
-its error analysis rests on (mpmath at 2000 bits).
+"""src/arith/elementary_tables.hpp, the computed tables of the elementary
+functions: the digits of 2/pi, and the table of the quick logarithm with the
+figures its error analysis in src/arith/elementary_quick.cpp rests on (mpmath at
+2000 bits).
 
-  quick_log_table.py    prints the C++ table rows, then the figures as comments
+  elementary_tables.py | clang-format --assume-filename=x.hpp \
+      > src/arith/elementary_tables.hpp         writes the header
+  elementary_tables.py --figures                prints the figures instead
 
 The reduction there: the bits of x less those of OFFSET give the exponent k and,
 from their top INDEX_BITS significand bits, an index i; z = x 2^-k lies in
@@ -12,6 +16,7 @@ significant bits (so that z r_i, 53 + 11 bits, is exact in long double) and
 -ln r_i as the nearest long double. The interval around 1 has r_i = 1.
 """
 import struct
+import sys
 
 from mpmath import mp, mpf
 
@@ -51,7 +56,31 @@ def long_double_literal(v):
     return "%s0x%s.%sp%+dL" % (sign, digits[0], digits[1:], e - 3)
 
 
-def main():
+HEADER = """\
+// elementary_tables: the tables of the elementary functions that a program
+// computed (tests/tools/elementary_tables.py, mpmath at 2000 bits): the digits
+// of 2/pi for the reduction of large arguments, and the quick logarithm's
+// reciprocals with their logarithms. Regenerate rather than edit by hand.
+#pragma once
+
+#include <cstdint>
+
+namespace hoshikaze::elementary_tables {
+"""
+
+TWO_OVER_PI_DIGITS = 64  # of 24 bits: 1536 bits
+
+
+def two_over_pi_rows():
+    """2/pi's first TWO_OVER_PI_DIGITS 24-bit digits after the point."""
+    scaled = int(mp.floor(2 / mp.pi * mpf(2) ** (24 * TWO_OVER_PI_DIGITS)))
+    digits = [(scaled >> (24 * (TWO_OVER_PI_DIGITS - 1 - i))) & 0xFFFFFF
+              for i in range(TWO_OVER_PI_DIGITS)]
+    return ["    " + ", ".join("0x%06x" % d for d in digits[n:n + 8]) + ","
+            for n in range(0, len(digits), 8)]
+
+
+def log_table():
     rows = []
     worst_t = mpf(0)
     worst_table_ratio = mpf(0)  # |ln r_i| / |ln z| for k = 0, outside the middle
@@ -75,12 +104,37 @@ def main():
             series = max(abs(mp.log(low * r)), abs(mp.log(high * r)))
             worst_series_ratio = max(worst_series_ratio, series / nearest)
         rows.append((r, minus_log_r))
-    print("// reciprocals")
+    return rows, worst_t, worst_table, worst_table_ratio, worst_series_ratio
+
+
+def write_header():
+    rows = log_table()[0]
+    print(HEADER)
+    print("// 2/pi in 24-bit digits after the point: 2/pi = sum of two_over_pi_digits[i] *")
+    print("// 2^(-24 (i + 1)) (mpmath at 2000 bits), 1536 bits, enough for the largest double.")
+    print("constexpr std::uint32_t two_over_pi_digits[] = {")
+    print("\n".join(two_over_pi_rows()))
+    print("};")
+    print()
+    print("// The quick logarithm's intervals of z in [0.705, 1.41) (see elementary_quick.cpp):")
+    print("// interval i holds the z whose bits run from quick_log_offset + i 2^45 to that")
+    print("// plus 2^45 - 1. r_i, a reciprocal of each interval's z with at most 11")
+    print("// significant bits; r_i = 1 in the interval around 1.")
+    print("constexpr double quick_log_reciprocals[] = {")
     for n in range(0, len(rows), 4):
         print("    " + ", ".join(float(r).hex() for r, _ in rows[n:n + 4]) + ",")
-    print("// minus logarithms")
+    print("};")
+    print("// -ln r_i, each the nearest long double.")
+    print("constexpr long double quick_minus_log_reciprocals[] = {")
     for n in range(0, len(rows), 3):
         print("    " + ", ".join(long_double_literal(v) for _, v in rows[n:n + 3]) + ",")
+    print("};")
+    print()
+    print("}  // namespace hoshikaze::elementary_tables")
+
+
+def write_figures():
+    rows, worst_t, worst_table, worst_table_ratio, worst_series_ratio = log_table()
     u = mpf(2) ** -64
     left_out = worst_t ** SERIES_DEGREE / (SERIES_DEGREE + 1) / (1 - worst_t) ** 2
     print("// z in [%s, %s]" % (double_of_bits(OFFSET).hex(),
@@ -96,4 +150,7 @@ def main():
 
 
 if __name__ == "__main__":
-    main()
+    if sys.argv[1:] == ["--figures"]:
+        write_figures()
+    else:
+        write_header()

@@ -1,0 +1,33 @@
+// The parts of the double-double path of the elementary functions that the
+// quick phase and the powers build on: the argument limits both phases share,
+// the special values of the logarithms, and e^y and ln x in double-double.
+#pragma once
+
+#include "arith/double_double.hpp"
+
+namespace hoshikaze::elementary_accurate {
+
+// Below these, sin x and asin x (next term x^3/6) round to x, and so do tan x
+// and atan x (x^3/3), and cos x (x^2/2) to 1: the next term is under half an ulp.
+constexpr double wide_identity_limit = 0x1p-26;
+constexpr double narrow_identity_limit = 0x1p-27;
+
+// Up to this, sin, cos and tan reduce by a few parts of pi/2 (k < 2^20); from
+// it on, by the digits of 2/pi in integer arithmetic.
+constexpr double moderate_limit = 0x1p20;
+constexpr double two_over_pi = 0x1.45f306dc9c883p-1;  // 2/pi, nearest double
+
+// Whether x is one of the arguments whose logarithm no series gives, and that
+// logarithm: NaN and +inf themselves, -inf at +-0, NaN below 0.
+bool log_special_value(double x, double& value);
+
+// ln x for a positive finite x (subnormals too), to about 2^-104 relative.
+double_double::DoubleDouble log_of_positive(double x);
+
+// e^y for a double-double y, rounded once to double: +inf above about 709.8,
+// 0 below about -745.2, subnormals rounded once at their last place; NaN for a
+// NaN. y's low part takes part in the reduction, so that e^(b ln a) keeps the
+// accuracy of its exponent.
+double exponential_of(double_double::DoubleDouble y);
+
+}  // namespace hoshikaze::elementary_accurate
