@@ -2,7 +2,8 @@
 // doubles with |lo| <= ulp(hi) / 2, about 106 bits, from plain IEEE operations
 // only (Dekker's exact product, no fused multiply-add), so that results are bit
 // for bit the same on every platform. Every operation has a relative error of a
-// few units in 2^-106. ISO C++ mode keeps -ffp-contract off.
+// few units in 2^-106. The exact product needs a*b+c never fused: the build
+// passes -ffp-contract=off to every target (cmake/build_settings.cmake).
 #pragma once
 
 namespace hoshikaze::double_double {

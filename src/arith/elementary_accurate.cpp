@@ -1,9 +1,10 @@
 // elementary_accurate: sin, cos, tan, exp, ln, log10, asin, acos, atan in
 // double-double from IEEE +, -, *, /, sqrt and the exact floor, frexp, ldexp,
 // fabs only. Each function reduces its argument exactly (or to about 2^-150),
-// evaluates a series in double-double (about 106 bits) and rounds once. ISO
-// C++ mode (no GNU extensions) keeps -ffp-contract off, so no a*b+c is fused
-// behind our back.
+// evaluates a series in double-double (about 106 bits) and rounds once. Every
+// a*b+c must be rounded twice: the build passes -ffp-contract=off to every
+// target (cmake/build_settings.cmake), since the compilers fuse by default
+// wherever the target has FMA.
 #include "arith/elementary_accurate.hpp"
 
 #include "arith/double_double.hpp"
