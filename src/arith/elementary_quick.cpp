@@ -1,6 +1,6 @@
 // elementary_quick: the quick first phase of sin, cos, tan, exp, ln, log10,
 // asin, acos and atan (Ziv's strategy). Each function is first evaluated in
-// long double (x87, 64-bit significand, on Linux and on MinGW alike) from plain
+// long double (x87 with the 64-bit significand set at start-up) from plain
 // +, -, *, / with a proven bound E on its error. If every value within E of the
 // result rounds to the same double, that double is the correctly rounded value,
 // and so also what the double-double path gives: its own error, about 2^-100

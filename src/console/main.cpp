@@ -1,6 +1,7 @@
 // Entry point of the calculator; command-line arguments are ignored.
 #include <cstdio>
 
+#include "arith/extended_precision.hpp"
 #include "console/prompt_loop.hpp"
 
 namespace {
@@ -12,6 +13,7 @@ char output_buffer[1 << 16];
 }  // namespace
 
 int main() {
+  hoshikaze::use_extended_precision();  // before any long double arithmetic
   std::setvbuf(stdout, output_buffer, _IOFBF, sizeof output_buffer);
   return hoshikaze::run_prompt_loop();
 }
