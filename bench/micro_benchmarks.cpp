@@ -222,6 +222,12 @@ int main(int argc, char** argv) {
   // The longest counting loop an expression may run, 2^24 - 1 steps of "c" (its
   // loops share one budget of 2^24 steps), far beyond any of the texts above.
   words.push_back({"longest_counting_loop", "c(16777216,16777216)"});
+  // A divisor of 2^54 stands still when 1 is taken off: the loop runs until its
+  // counter is spent, 2^24 - 1 steps, and pays for each of them. The costliest
+  // 999-character word we could construct is such a loop and rescans after it.
+  words.push_back({"counting_loop_with_a_divisor_standing_still", "c(2^24,2^54)"});
+  words.push_back(
+      {"longest_counting_loop_then_rescans", repeated("c(2^24,2^54)", "+abs(1)", max_text_length)});
   register_text_cases("whole_word", run_whole_word, words);
 
   register_elementary_cases();

@@ -195,6 +195,19 @@ TEST_F(ApplyFunctionTest, LoopsOfOneExpressionShareTheirSteps) {
   expect_call(ten_million_steps);
 }
 
+// A divisor of 2^54 or more stays where it is when 1 is taken off, so the
+// loop of "c" runs until its counter is spent; each of those steps is paid for.
+TEST_F(ApplyFunctionTest, StepsAreChargedAsRunWhateverTheCountersDo) {
+  const CallCase rows[] = {
+      {"c", "2^24", "2^54", "0"},         // 2^24 - 1 steps with the divisor standing still
+      {"c", "3", "3", "0", value_error},  // needs 2 steps, 1 is left
+      {"factorial", "2", "", "2"},        // a single step still fits
+      {"factorial", "3", "", "0", value_error},
+  };
+  for (const CallCase& row : rows)
+    expect_call(row);
+}
+
 TEST_F(ApplyFunctionTest, CountingLoopsEndAtOnce) {
   const CallCase rows[] = {
       {"factorial", "10^300", "", "0", value_error},

@@ -22,19 +22,26 @@ namespace {
 constexpr double not_a_value = std::numeric_limits<double>::quiet_NaN();
 
 // The counting loops of "factorial", "p" and "c" step their counters down by
-// one. All the loops of one expression together may take this many steps; a
-// loop that would need more than are left (a counter of 2^53 and more never
-// moves at all) is a value error at once, so that every expression ends quickly.
-constexpr double max_loop_steps = 16777216.0;  // 2^24
-double loop_steps_left = max_loop_steps;
+// one. All the loops of one expression together may take this many steps,
+// counted in integers as they are run: a counter or divisor of 2^54 or more
+// does not move when 1 is taken off, and a loop over it must pay all the same.
+// A loop whose arguments say it may need more than are left is a value error
+// at once, so that every expression ends quickly.
+constexpr std::uint32_t max_loop_steps = std::uint32_t{1} << 24;
+std::uint32_t loop_steps_left = max_loop_steps;
 
-// Whether a loop of `needed` steps may run; NaN may not.
+// Whether a loop of at most `needed` steps may start; NaN may not.
 bool may_loop(double needed) {
-  return needed <= loop_steps_left;
+  return needed <= static_cast<double>(loop_steps_left);
 }
 
-void count_loop_steps(double taken) {
-  loop_steps_left -= taken;
+// Pays for the step just taken; false, and the loop's value is lost, when the
+// budget was spent before it.
+bool take_loop_step() {
+  if (loop_steps_left == 0)
+    return false;
+  --loop_steps_left;
+  return true;
 }
 
 double a() {
@@ -59,10 +66,11 @@ double factorial() {
   if (!may_loop(x - 1))
     return not_a_value;
   double product = x;
-  double counter = x;
-  for (; counter >= 2 && std::isfinite(product); counter -= 1)
+  for (double counter = x; counter >= 2 && std::isfinite(product); counter -= 1) {
     product = times(counter - 1, product);
-  count_loop_steps(x - counter);
+    if (!take_loop_step())
+      return not_a_value;
+  }
   return product;  // 2.5 gives 2.5 * 1.5: the factors run down to the first below 2
 }
 
@@ -75,12 +83,12 @@ double permutation() {
     return not_a_value;
   double product = n;
   double factor = n - 1;
-  double counter = r;
-  for (; counter >= 2 && std::isfinite(product); counter -= 1) {
+  for (double counter = r; counter >= 2 && std::isfinite(product); counter -= 1) {
     product = times(product, factor);
     factor -= 1;
+    if (!take_loop_step())
+      return not_a_value;
   }
-  count_loop_steps(r - counter);
   return product;
 }
 
@@ -102,8 +110,9 @@ double combination() {
     value = static_cast<double>(product / static_cast<long double>(divisor));
     counter -= 1;
     divisor -= 1;
+    if (!take_loop_step())
+      return not_a_value;
   }
-  count_loop_steps(r - divisor);
   return value * 0.5;
 }
 
