@@ -1,42 +1,42 @@
 // Captures what the calculator writes to standard output during one fuzz input:
-// glibc lets `stdout` be pointed at a memory stream, so nothing touches a file.
+// its writer is pointed at a string in memory, so nothing touches a file.
 #pragma once
 
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <string_view>
+
+#include "console/output.hpp"
 
 namespace fuzz {
 
 // While alive, standard output goes to memory; text() flushes and shows it so far.
 class CapturedStdout {
  public:
-  CapturedStdout() : saved_(stdout) {
-    std::fflush(stdout);
-    stream_ = open_memstream(&data_, &size_);
-    if (stream_ == nullptr)
-      std::abort();
-    stdout = stream_;
+  CapturedStdout() {
+    captured().clear();
+    hoshikaze::reset_output(append);
   }
-  ~CapturedStdout() {
-    stdout = saved_;
-    std::fclose(stream_);
-    std::free(data_);
-  }
+  ~CapturedStdout() { hoshikaze::reset_output(nullptr); }
   CapturedStdout(const CapturedStdout&) = delete;
   CapturedStdout& operator=(const CapturedStdout&) = delete;
 
   std::string_view text() {
-    std::fflush(stream_);
-    return {data_, size_};
+    hoshikaze::flush_output();
+    return captured();
   }
 
  private:
-  std::FILE* saved_;
-  std::FILE* stream_ = nullptr;
-  char* data_ = nullptr;
-  std::size_t size_ = 0;
+  static std::string& captured() {
+    static std::string bytes;
+    return bytes;
+  }
+  static std::ptrdiff_t append(const char* bytes, std::size_t size) {
+    captured().append(bytes, size);
+    return static_cast<std::ptrdiff_t>(size);
+  }
 };
 
 // Reports a broken property with the output so far, and stops the fuzzer there.

@@ -23,7 +23,7 @@ std::size_t refill_count = 0;
 
 // Hands the input out in pieces of varying size, so that words and white space
 // straddle the reader's refills; a whole chunk now and then.
-std::size_t read_input(char* into, std::size_t capacity) {
+std::ptrdiff_t read_input(char* into, std::size_t capacity) {
   constexpr std::size_t pieces[] = {1, 3, 1000, 17, 0};  // 0: as much as fits
   std::size_t want = pieces[refill_count++ % std::size(pieces)];
   if (want == 0 || want > capacity)
@@ -32,7 +32,7 @@ std::size_t read_input(char* into, std::size_t capacity) {
   const std::size_t n = left < want ? left : want;
   std::memcpy(into, input.data() + input_pos, n);
   input_pos += n;
-  return n;
+  return static_cast<std::ptrdiff_t>(n);
 }
 
 bool is_white(char c) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "buffers.hpp"
+#include "console/output.hpp"
 #include "reduce/reduce_parentheses.hpp"
 #include "reduce/resume_switch.hpp"
 #include "test_support.hpp"
@@ -69,9 +70,9 @@ int disagreements_between_both_ways(const std::vector<std::string>& words, int r
   const std::string output = captured_output([&] {
     for (const std::string& word : words) {
       shortcut.push_back(reduce_word(word, false));
-      std::fwrite(end_of_output.data(), 1, end_of_output.size(), stdout);
+      write_output(end_of_output);
       read_again.push_back(reduce_word(word, true));
-      std::fwrite(end_of_output.data(), 1, end_of_output.size(), stdout);
+      write_output(end_of_output);
     }
   });
   std::size_t from = 0;

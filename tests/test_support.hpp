@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "buffers.hpp"
+#include "console/output.hpp"
 #include "console/texts.hpp"
 
 namespace hoshikaze::testing_support {
@@ -46,10 +47,11 @@ class BufferFixture : public ::testing::Test {
 // Runs `action` and returns what it wrote to standard output.
 template <typename Action>
 std::string captured_output(Action action) {
+  flush_output();
   std::fflush(stdout);
   ::testing::internal::CaptureStdout();
   action();
-  std::fflush(stdout);
+  flush_output();
   return ::testing::internal::GetCapturedStdout();
 }
 

@@ -1,19 +1,25 @@
 // Entry point of the calculator; command-line arguments are ignored.
-#include <cstdio>
-
 #include "arith/extended_precision.hpp"
+#include "console/output.hpp"
 #include "console/prompt_loop.hpp"
+#include "console/signals.hpp"
 
-namespace {
-
-// Fully buffered, so batch output goes out in few writes: the word reader
-// flushes before any read that may wait, so a prompt is never held back.
-char output_buffer[1 << 16];
-
-}  // namespace
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
 
 int main() {
   hoshikaze::use_extended_precision();  // before any long double arithmetic
-  std::setvbuf(stdout, output_buffer, _IOFBF, sizeof output_buffer);
+  hoshikaze::install_signal_handlers();
+  // A terminal shows each line as soon as it is computed; elsewhere the output
+  // goes out in few large writes (the word reader flushes before any read that
+  // may wait, so a prompt is never held back).
+#ifdef _WIN32
+  hoshikaze::set_line_flushing(_isatty(1) != 0);
+#else
+  hoshikaze::set_line_flushing(isatty(1) != 0);
+#endif
   return hoshikaze::run_prompt_loop();
 }

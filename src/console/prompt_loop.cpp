@@ -3,13 +3,13 @@
 // and writes its result line.
 #include "console/prompt_loop.hpp"
 
-#include <cstdio>
 #include <cstring>
 #include <string_view>
 
 #include "arith/evaluate_flat.hpp"
 #include "buffers.hpp"
 #include "check/check_expression.hpp"
+#include "console/output.hpp"
 #include "console/result_line.hpp"
 #include "console/text_output.hpp"
 #include "console/word_reader.hpp"
@@ -71,7 +71,7 @@ bool evaluate_word(std::size_t length) {
 int end_of_input() {
   write_text(TextId::input_ended);
   write_text(TextId::goodbye);
-  std::fflush(stdout);
+  flush_output();
   return 0;
 }
 
@@ -95,11 +95,11 @@ int run_prompt_loop() {
     switch (command_of(length)) {
       case Command::end:
         write_text(TextId::goodbye);
-        std::fflush(stdout);
+        flush_output();
         return 0;
       case Command::first_keyword:  // ends at once, without the goodbye line
         write_text(TextId::first_keyword_answer);
-        std::fflush(stdout);
+        flush_output();
         return 0;
       case Command::version:
         write_text(TextId::version_title);

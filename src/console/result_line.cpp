@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "buffers.hpp"
+#include "console/output.hpp"
 
 namespace hoshikaze {
 namespace {
@@ -19,6 +20,7 @@ constexpr int significand_bits = 52;
 constexpr int exponent_bias = 1075;      // value = significand * 2^(biased exponent - 1075)
 constexpr int fast_limit_exponent = 44;  // 2^44 * 10^6 < 2^64
 constexpr std::uint64_t millionths_per_unit = 1000000;
+constexpr std::size_t printf_text_capacity = 400;  // "%f" of the largest double: 316 bytes
 
 }  // namespace
 
@@ -77,14 +79,16 @@ void write_result_line(std::string_view echo, double value) {
   const std::size_t value_length =
       echo.size() <= max_text_length ? format_fixed(value, line + echo.size() + 1) : 0;
   if (value_length == 0) {
-    std::fwrite(echo.data(), 1, echo.size(), stdout);
-    std::printf("=%f\n", value);
+    write_output(echo);
+    char text[printf_text_capacity];  // "=", up to 309 integer digits, six decimals
+    const int length = std::snprintf(text, sizeof text, "=%f\n", value);
+    write_output({text, length > 0 ? static_cast<std::size_t>(length) : 0});
     return;
   }
   std::memcpy(line, echo.data(), echo.size());
   line[echo.size()] = '=';
   line[echo.size() + 1 + value_length] = '\n';
-  std::fwrite(line, 1, echo.size() + value_length + 2, stdout);
+  write_output({line, echo.size() + value_length + 2});
 }
 
 }  // namespace hoshikaze

@@ -17,4 +17,8 @@ void write_text(TextId id);
 // line end: the refused byte after its message, the unknown name after its.
 void write_text_with_detail(TextId id, std::string_view detail);
 
+// Writes the failure text `id`, then `cause`, then a line end to standard
+// error, in one write and unbuffered, whatever has become of standard output.
+void write_failure_text(TextId id, std::string_view cause);
+
 }  // namespace hoshikaze

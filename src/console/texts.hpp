@@ -15,6 +15,7 @@ namespace hoshikaze {
 enum class TextKind : std::uint8_t {
   dialogue,  // the banner, the prompt and the answers to command words and keywords
   message,   // what was refused, supplied or went wrong in the word at hand
+  failure,   // why the program ends before its time, on standard error, in ASCII
 };
 
 // The ids, in the order of the rows of `texts` below.
@@ -40,6 +41,8 @@ enum class TextId : std::uint8_t {
   division_by_zero,
   value_error,
   syntax_error,
+  write_failure,
+  read_failure,
 };
 
 struct Text {
@@ -135,6 +138,12 @@ inline constexpr Text texts[] = {
     {TextId::division_by_zero, TextKind::message, "calc_opererroer!\n", "calc_opererroer!\n"},
     {TextId::value_error, TextKind::message, "calc_valueerror!\n", "calc_valueerror!\n"},
     {TextId::syntax_error, TextKind::message, "calc_syntaxerror!\n", "calc_syntaxerror!\n"},
+    // Standard output or input failed: followed by the cause and a line end,
+    // and the program ends with status 2.
+    {TextId::write_failure, TextKind::failure,
+     "hoshikaze: cannot write standard output: ", "hoshikaze: cannot write standard output: "},
+    {TextId::read_failure, TextKind::failure,
+     "hoshikaze: cannot read standard input: ", "hoshikaze: cannot read standard input: "},
 };
 // clang-format on
 

@@ -8,15 +8,18 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 
 #include "buffers.hpp"
 #include "check/byte_block.hpp"
+#include "console/io_failure.hpp"
+#include "console/output.hpp"
+#include "console/signals.hpp"
 
 #ifdef _WIN32
 #include <io.h>
 #else
+#include <poll.h>
 #include <unistd.h>
 #endif
 
@@ -29,19 +32,46 @@ std::size_t chunk_pos = 0;
 std::size_t chunk_end = 0;
 bool input_ended = false;
 
-std::size_t read_standard_input(char* into, std::size_t capacity) {
+std::ptrdiff_t read_standard_input(char* into, std::size_t capacity) {
 #ifdef _WIN32
-  const int got = _read(0, into, static_cast<unsigned>(capacity));
+  return _read(0, into, static_cast<unsigned>(capacity));
 #else
-  ssize_t got = 0;
-  do {
-    got = read(0, into, capacity);
-  } while (got < 0 && errno == EINTR);
+  return read(0, into, capacity);
 #endif
-  return got > 0 ? static_cast<std::size_t>(got) : 0;  // any failed read ends the input
+}
+
+void wait_for_standard_input() {
+#ifndef _WIN32
+  pollfd descriptor{0, POLLIN, 0};
+  poll(&descriptor, 1, -1);  // interrupted or not, the read is tried again
+#endif
 }
 
 InputSource input_source = read_standard_input;
+InputWait input_wait = wait_for_standard_input;
+
+// One successful read: the number of bytes, 0 at the end of input.
+std::size_t read_some(char* into, std::size_t capacity) {
+  for (;;) {
+    begin_waiting_for_input();
+    const std::ptrdiff_t got = input_source(into, capacity);
+    const int error = errno;
+    end_waiting_for_input();
+    if (got > 0)
+      return static_cast<std::size_t>(got);
+    end_if_signalled();  // on Windows a Ctrl-C ends a console read as if the input ended
+    if (got == 0)
+      return 0;
+    if (would_block(error)) {
+      begin_waiting_for_input();
+      input_wait();
+      end_waiting_for_input();
+    } else if (error != EINTR) {
+      flush_output();
+      end_on_read_failure(error);
+    }
+  }
+}
 
 // Space, tab, line feed, vertical tab, form feed and carriage return: one
 // lookup a byte in the scan over every byte of the input.
@@ -85,8 +115,8 @@ bool fill_chunk() {
     return true;
   if (input_ended)
     return false;
-  std::fflush(stdout);
-  const std::size_t got = input_source(chunk, chunk_size);
+  flush_output();
+  const std::size_t got = read_some(chunk, chunk_size);
   if (got == 0) {
     input_ended = true;
     return false;
@@ -98,13 +128,15 @@ bool fill_chunk() {
 
 }  // namespace
 
-void reset_word_reader(InputSource source) {
+void reset_word_reader(InputSource source, InputWait wait) {
   input_source = source != nullptr ? source : read_standard_input;
+  input_wait = wait != nullptr ? wait : wait_for_standard_input;
   chunk_pos = chunk_end = 0;
   input_ended = false;
 }
 
 bool read_word(char* buffer, std::size_t& length) {
+  end_if_signalled();  // between two words: the last one's lines are buffered whole
   for (;;) {
     if (!fill_chunk())
       return false;

@@ -12,15 +12,23 @@ namespace hoshikaze {
 // `length` to the word's full length, which may be larger; the rest of a longer
 // word is read and dropped. The white space that ends the word stays unread.
 // Standard output is flushed before any read that may wait, so the prompt is seen.
-// Returns false, with nothing stored, at the end of input.
+// Returns false, with nothing stored, at the end of input. A read that fails
+// ends the program (end_on_read_failure), so a word it cut short is never
+// returned; an interrupted read is tried again, and input in non-blocking mode
+// is waited for. Each call is a safe point for signals (end_if_signalled).
 bool read_word(char* buffer, std::size_t& length);
 
-// Where the reader takes its bytes: fills up to `capacity` bytes of `into` and
-// returns how many, 0 at the end of input. The default reads standard input.
-using InputSource = std::size_t (*)(char* into, std::size_t capacity);
+// Where the reader takes its bytes: one read of up to `capacity` bytes into
+// `into`, giving their number, 0 at the end of input, or -1 with errno set.
+// The default reads the standard input descriptor.
+using InputSource = std::ptrdiff_t (*)(char* into, std::size_t capacity);
+
+// Waits until input can be read, after a read found none in non-blocking mode.
+// The default polls the standard input descriptor.
+using InputWait = void (*)();
 
 // Starts reading afresh from `source` (nullptr: standard input), dropping any
-// buffered bytes and a past end of input. For tests and fuzzing.
-void reset_word_reader(InputSource source);
+// buffered bytes and a past end of input; `wait` likewise. For tests and fuzzing.
+void reset_word_reader(InputSource source, InputWait wait = nullptr);
 
 }  // namespace hoshikaze

@@ -1,0 +1,22 @@
+// end_on_write_failure and end_on_read_failure: the failure text with the
+// cause, and an end by std::_Exit, so that nothing buffered is written again.
+#include "console/io_failure.hpp"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "console/text_output.hpp"
+
+namespace hoshikaze {
+
+void end_on_write_failure(int error) {
+  write_failure_text(TextId::write_failure, std::strerror(error));
+  std::_Exit(io_failure_status);
+}
+
+void end_on_read_failure(int error) {
+  write_failure_text(TextId::read_failure, std::strerror(error));
+  std::_Exit(io_failure_status);
+}
+
+}  // namespace hoshikaze
