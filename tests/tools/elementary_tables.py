@@ -59,8 +59,9 @@ def long_double_literal(v):
 HEADER = """\
 // elementary_tables: the tables of the elementary functions that a program
 // computed (tests/tools/elementary_tables.py, mpmath at 2000 bits): the digits
-// of 2/pi for the reduction of large arguments, and the quick logarithm's
-// reciprocals with their logarithms. Regenerate rather than edit by hand.
+// of 2/pi for the reduction of large arguments, the quick logarithm's
+// reciprocals with their logarithms, and the constants of the last phase in
+// 64-bit limbs. Regenerate rather than edit by hand.
 #pragma once
 
 #include <cstdint>
@@ -78,6 +79,58 @@ def two_over_pi_rows():
               for i in range(TWO_OVER_PI_DIGITS)]
     return ["    " + ", ".join("0x%06x" % d for d in digits[n:n + 8]) + ","
             for n in range(0, len(digits), 8)]
+
+
+CONSTANT_LIMBS = 13  # 832 bits: the widest level of the last phase and a limb more
+TWO_OVER_PI_LIMBS = 32  # 2048 bits
+
+
+def limbs_of(value, count):
+    """value > 0 as 0.L[0] L[1] ... times 2^e, the limbs truncated: (e, limbs)."""
+    e = int(mp.floor(mp.log(value, 2))) + 1
+    if value >= mpf(2) ** e:  # log's rounding at an exact power of two
+        e += 1
+    scaled = int(mp.floor(value * mpf(2) ** (64 * count - e)))
+    assert scaled >> (64 * count - 1) == 1
+    return e, [(scaled >> (64 * (count - 1 - i))) & (2 ** 64 - 1) for i in range(count)]
+
+
+def constant_row(value):
+    e, limbs = limbs_of(value, CONSTANT_LIMBS)
+    return "    {%d, {%s}}," % (e, ", ".join("0x%016x" % limb for limb in limbs))
+
+
+def multi_precision_rows():
+    lines = []
+    lines.append("// The last phase's constants: value = 0.limbs[0] limbs[1] ... (base 2^64)")
+    lines.append("// times 2^exponent, the limbs truncated, so below the value by less than")
+    lines.append("// 2^-831 of it.")
+    lines.append("struct WideConstant {")
+    lines.append("  std::int64_t exponent;")
+    lines.append("  std::uint64_t limbs[%d];" % CONSTANT_LIMBS)
+    lines.append("};")
+    lines.append("constexpr WideConstant wide_ln2 =")
+    lines.append(constant_row(mp.log(2)).rstrip(",") + ";")
+    lines.append("constexpr WideConstant wide_inverse_ln10 =")
+    lines.append(constant_row(1 / mp.log(10)).rstrip(",") + ";")
+    lines.append("constexpr WideConstant wide_pi_over_2 =")
+    lines.append(constant_row(mp.pi / 2).rstrip(",") + ";")
+    lines.append("// atan(j/8) for j = 1..8.")
+    lines.append("constexpr WideConstant wide_arctan_of_eighths[] = {")
+    for j in range(1, 9):
+        lines.append(constant_row(mp.atan(mpf(j) / 8)))
+    lines.append("};")
+    lines.append("")
+    lines.append("// 2/pi in 64-bit limbs after the point: 2/pi = sum of two_over_pi_limbs[i] *")
+    lines.append("// 2^(-64 (i + 1)), truncated after 2048 bits.")
+    lines.append("constexpr std::uint64_t two_over_pi_limbs[] = {")
+    scaled = int(mp.floor(2 / mp.pi * mpf(2) ** (64 * TWO_OVER_PI_LIMBS)))
+    limbs = [(scaled >> (64 * (TWO_OVER_PI_LIMBS - 1 - i))) & (2 ** 64 - 1)
+             for i in range(TWO_OVER_PI_LIMBS)]
+    for n in range(0, len(limbs), 4):
+        lines.append("    " + ", ".join("0x%016x" % limb for limb in limbs[n:n + 4]) + ",")
+    lines.append("};")
+    return lines
 
 
 def log_table():
@@ -129,6 +182,8 @@ def write_header():
     for n in range(0, len(rows), 3):
         print("    " + ", ".join(long_double_literal(v) for _, v in rows[n:n + 3]) + ",")
     print("};")
+    print()
+    print("\n".join(multi_precision_rows()))
     print()
     print("}  // namespace hoshikaze::elementary_tables")
 

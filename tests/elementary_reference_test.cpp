@@ -1,0 +1,169 @@
+// The elementary functions against MPFR, an independent correctly rounded
+// reference: the last phase alone on arguments from the whole double range.
+// Built only where MPFR is installed (not for Windows); the counts are printed
+// per function.
+#include <gtest/gtest.h>
+#include <mpfr.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <limits>
+#include <random>
+#include <string_view>
+#include <vector>
+
+#include "arith/elementary.hpp"
+#include "arith/elementary_last_phase.hpp"
+
+namespace hoshikaze {
+namespace {
+
+using MpfrFunction = int (*)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t);
+
+enum class Domain { all, positive, unit };  // every x, x > 0, |x| <= 1
+
+struct Function {
+  std::string_view name;
+  double (*compute)(double);     // as the calculator calls it
+  double (*last_phase)(double);  // the last phase alone
+  MpfrFunction reference;
+  Domain domain;
+};
+
+const Function functions[] = {
+    {"sin", sine, elementary_last_phase::sine, mpfr_sin, Domain::all},
+    {"cos", cosine, elementary_last_phase::cosine, mpfr_cos, Domain::all},
+    {"tan", tangent, elementary_last_phase::tangent, mpfr_tan, Domain::all},
+    {"exp", exponential, elementary_last_phase::exponential, mpfr_exp, Domain::all},
+    {"log", natural_log, elementary_last_phase::natural_log, mpfr_log, Domain::positive},
+    {"log10", common_log, elementary_last_phase::common_log, mpfr_log10, Domain::positive},
+    {"asin", arc_sine, elementary_last_phase::arc_sine, mpfr_asin, Domain::unit},
+    {"acos", arc_cosine, elementary_last_phase::arc_cosine, mpfr_acos, Domain::unit},
+    {"atan", arc_tangent, elementary_last_phase::arc_tangent, mpfr_atan, Domain::all},
+};
+
+bool in_domain(const Function& f, double x) {
+  switch (f.domain) {
+    case Domain::positive:
+      return x > 0;
+    case Domain::unit:
+      return std::fabs(x) <= 1;
+    case Domain::all:
+      break;
+  }
+  return std::isfinite(x);
+}
+
+// f(x) correctly rounded to double, nearest with ties to even, subnormals and
+// overflow as IEEE arithmetic has them.
+double reference(const Function& f, double x) {
+  mpfr_set_emin(-1073);
+  mpfr_set_emax(1024);
+  mpfr_t argument;
+  mpfr_t value;
+  mpfr_init2(argument, 53);
+  mpfr_init2(value, 53);
+  mpfr_set_d(argument, x, MPFR_RNDN);
+  const int ternary = f.reference(value, argument, MPFR_RNDN);
+  mpfr_subnormalize(value, ternary, MPFR_RNDN);
+  const double result = mpfr_get_d(value, MPFR_RNDN);
+  mpfr_clear(argument);
+  mpfr_clear(value);
+  return result;
+}
+
+bool same(double a, double b) {
+  return (std::isnan(a) && std::isnan(b)) ||
+         std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+// Compares compute(x) with the reference on every x given that lies in the
+// function's domain; reports the first few misses and returns how many there were.
+long count_wrong(const Function& f, double (*compute)(double), const std::vector<double>& xs,
+                 long& checked) {
+  long wrong = 0;
+  for (const double x : xs) {
+    if (!in_domain(f, x))
+      continue;
+    ++checked;
+    const double got = compute(x);
+    const double want = reference(f, x);
+    if (!same(got, want)) {
+      if (++wrong <= 5)
+        ADD_FAILURE() << f.name << "(" << std::hexfloat << x << ") gives " << got << ", not "
+                      << want;
+    }
+  }
+  return wrong;
+}
+
+void report(std::string_view what, const Function& f, long checked, long wrong) {
+  std::printf("%.*s %.*s: %ld checked, %ld wrong\n", static_cast<int>(what.size()), what.data(),
+              static_cast<int>(f.name.size()), f.name.data(), checked, wrong);
+}
+
+// A double from random bits, made to lie in the function's domain: any finite
+// double, its magnitude for ln and log10, and for asin and acos a double of
+// [-1, 1] with its binary exponent drawn evenly.
+double random_argument(std::mt19937_64& random, const Function& f) {
+  for (;;) {
+    double x = std::bit_cast<double>(random());
+    if (!std::isfinite(x) || x == 0)
+      continue;
+    if (f.domain == Domain::positive)
+      return std::fabs(x);
+    if (f.domain == Domain::unit) {
+      const double significand = 1.0 + std::ldexp(static_cast<double>(random() >> 12), -52);
+      const int exponent = -static_cast<int>(random() % 1075);
+      const double magnitude = std::fmin(std::ldexp(significand, exponent - 1), 1.0);
+      return std::copysign(magnitude, x);
+    }
+    return x;
+  }
+}
+
+// Intervals where a function's result changes form: exp's subnormal results
+// and its overflow, the subnormal arguments of the logarithms.
+struct Interval {
+  std::string_view name;
+  double low;
+  double high;
+};
+
+const Interval intervals[] = {
+    {"exp", -745.2, -707.0},   {"exp", 707.0, 709.9}, {"log", 0.0, 0x1p-1022},
+    {"log10", 0.0, 0x1p-1022}, {"acos", -1.0, -0.99}, {"asin", 0.99, 1.0},
+};
+
+// Random arguments of every size, and some of ordinary size where the phases
+// before the last one answer: the last phase must be right on all of them.
+TEST(ElementaryReferenceTest, LastPhaseIsCorrectlyRoundedEverywhere) {
+  for (const Function& f : functions) {
+    std::mt19937_64 random(20261225);
+    std::vector<double> xs;
+    for (int i = 0; i < 4000; ++i)
+      xs.push_back(random_argument(random, f));
+    for (int i = 0; i < 2000; ++i) {
+      const double ordinary = std::ldexp(static_cast<double>(random() >> 11), -53) * 8.0 - 4.0;
+      xs.push_back(f.domain == Domain::positive ? std::fabs(ordinary) * 100.0
+                   : f.domain == Domain::unit   ? ordinary / 4.0
+                                                : ordinary * 10.0);
+    }
+    for (const Interval& interval : intervals) {
+      if (interval.name != f.name)
+        continue;
+      std::uniform_real_distribution<double> within(interval.low, interval.high);
+      for (int i = 0; i < 1000; ++i)
+        xs.push_back(within(random));
+    }
+    long checked = 0;
+    const long wrong = count_wrong(f, f.last_phase, xs, checked);
+    report("last phase", f, checked, wrong);
+    EXPECT_EQ(wrong, 0) << f.name;
+  }
+}
+
+}  // namespace
+}  // namespace hoshikaze
