@@ -3,7 +3,9 @@
 // reader has gone, a file size limit, a directory as input, input in
 // non-blocking mode, signals, a terminal) and holds its standard output, its
 // standard error and its exit status against what each case must give.
-// POSIX only. Usage: io_check PROGRAM [CASE...]
+// POSIX only. Usage: io_check PROGRAM READ_FAULT_LIBRARY [CASE...], where the
+// library is read_fault.cpp's, preloaded into the program for the cases of
+// reads that fail or are interrupted.
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/resource.h>
@@ -52,6 +54,7 @@ struct Case {
   int signal = 0;
   When signal_when = When::never;
   bool signal_ignored_at_start = false;  // as under nohup or in a background job
+  std::string read_fault{};              // HOSHIKAZE_READ_FAULT for read_fault.cpp
   // Gives what is wrong with the standard output, or the empty text.
   std::function<std::string(const std::string&)> check_output{};
   std::string error_output{};
@@ -168,6 +171,19 @@ std::vector<Case> cases() {
                  .check_output = exactly(banner_and_prompt),
                  .error_output = cause(read_failure, EBADF),
                  .status = {false, 2}});
+  all.push_back(
+      {.name = "read_error_cuts_no_word",
+       .input_bytes = "1+2 4",
+       .keep_input_open = true,
+       .read_fault = "5 " + std::to_string(EIO),  // "1+2 4", then the failure
+       .check_output = exactly(banner_and_prompt + "1+2=3.000000\n" + text(TextId::prompt)),
+       .error_output = cause(read_failure, EIO),
+       .status = {false, 2}});
+  all.push_back({.name = "interrupted_reads_are_tried_again",
+                 .input_bytes = one_sum,
+                 .read_fault = "interrupt",
+                 .check_output = exactly(one_sum_output),
+                 .status = {false, 0}});
   all.push_back({.name = "non_blocking_input_is_waited_for",
                  .input = Input::non_blocking_pipe,
                  .input_bytes = one_sum,
@@ -262,8 +278,18 @@ bool open_terminal(int& master, int& slave) {
   return slave >= 0;
 }
 
+const char* read_fault_library = nullptr;
+
 [[noreturn]] void start_program(const Case& c, const char* program, int input_fd, int output_fd,
                                 int error_fd) {
+  if (!c.read_fault.empty()) {
+    setenv("LD_PRELOAD", read_fault_library, 1);
+    setenv("HOSHIKAZE_READ_FAULT", c.read_fault.c_str(), 1);
+    const char* asan = std::getenv("ASAN_OPTIONS");  // a sanitizer build: it need not come first
+    const std::string options =
+        std::string(asan != nullptr ? asan : "") + ":verify_asan_link_order=0";
+    setenv("ASAN_OPTIONS", options.c_str(), 1);
+  }
   for (int number : {SIGINT, SIGTERM, SIGHUP, SIGPIPE})
     std::signal(number, SIG_DFL);  // whatever the test runner had
   if (c.ignore_sigpipe)
@@ -486,10 +512,11 @@ std::string visible(std::string_view bytes) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: io_check PROGRAM [CASE...]\n");
+  if (argc < 3) {
+    std::fprintf(stderr, "usage: io_check PROGRAM READ_FAULT_LIBRARY [CASE...]\n");
     return 2;
   }
+  read_fault_library = argv[2];
   std::signal(SIGPIPE, SIG_IGN);  // the driver's own writes into pipes the program has left
   const char* scratch_base = std::getenv("TMPDIR");
   std::string scratch =
@@ -500,9 +527,9 @@ int main(int argc, char** argv) {
   }
   int failures = 0;
   for (const Case& c : cases()) {
-    if (argc > 2) {
+    if (argc > 3) {
       bool wanted = false;
-      for (int i = 2; i < argc; ++i)
+      for (int i = 3; i < argc; ++i)
         wanted = wanted || std::string_view(argv[i]) == c.name;
       if (!wanted)
         continue;
