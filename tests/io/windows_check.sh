@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The Windows console program under Wine with output that cannot be written and
 # input that cannot be read: status 2 and one line on standard error, through
-# the C runtime. Where the runtime names a cause of its own (a directory, a
-# pipe without a reader: "Invalid argument"), only the line's start is held.
+# the C runtime; and Ctrl-C while computing. Where the runtime names a cause of
+# its own (a directory, a pipe without a reader: "Invalid argument"), only the
+# line's start is held.
 # Usage: windows_check.sh EMULATOR PROGRAM
 set -uo pipefail
 emulator=$1
@@ -45,5 +46,33 @@ check directory_as_input 2 "${read_failure}.+" $?
   exit "${PIPESTATUS[1]}"
 )
 check reader_gone 2 "${write_failure}.+" $?
+
+# Ctrl-C (Wine turns SIGINT into it) while a batch is computed: the result
+# lines so far are written, whole, and the runtime's status for it is 3. The
+# signal comes a second after the first output, once the handler is in place.
+{
+  yes 1+2 | head -n 1000
+  yes 'c(16777216,16777216)' | head -n 100
+} >"$scratch/batch"
+set -m # a background job of its own, so that SIGINT is not ignored in it
+"$emulator" "$program" <"$scratch/batch" >"$scratch/output" 2>"$scratch/error" &
+pid=$!
+set +m
+for _ in $(seq 600); do
+  [[ -s $scratch/output ]] && break
+  sleep 0.1
+done
+sleep 1
+kill -INT "$pid"
+wait "$pid"
+status=$?
+results=$(LC_ALL=C grep -c '1+2=3\.000000'$'\r''$' "$scratch/output")
+last=$(tail -c 2 "$scratch/output" | od -An -tx1 | tr -d ' ')
+if [[ $status == 3 && $results == 1000 && $last == 0d0a ]]; then
+  echo "ok     ctrl_c_while_computing"
+else
+  echo "FAILED ctrl_c_while_computing: status $status (expected 3), $results of 1000 results, last bytes $last"
+  failures=$((failures + 1))
+fi
 
 exit $((failures == 0 ? 0 : 1))
