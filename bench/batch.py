@@ -1,5 +1,5 @@
-"""The batch benchmark: hoshikaze, `bc -l`, python3 and the I/O floor on the
-three workloads, alternating within each round. Reports the median CPU time
+"""The batch benchmark: hoshikaze, the plain evaluator (bench/plain_eval.c),
+`bc -l`, python3 and the I/O floor on the workloads, alternating within each round. Reports the median CPU time
 per word (start-up taken off), ratios against the peers and the floor, and
 peak memory. Called by bench/run, which builds the programs.
 """
@@ -115,12 +115,13 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--hoshikaze", required=True)
     parser.add_argument("--floor", required=True)
+    parser.add_argument("--plain", required=True, help="the plain evaluator, bench/plain_eval.c")
     parser.add_argument("--result-check", required=True, help="bench/result_line_check")
     parser.add_argument("--work", required=True, help="directory for the generated inputs")
     parser.add_argument("--runs", type=int, default=7, help="timed runs per tool and workload")
     parser.add_argument("--seed", type=int, default=2009)
     parser.add_argument("--scale", type=float, default=1.0, help="fraction of the word counts")
-    parser.add_argument("--workloads", default="flat,mixed,long")
+    parser.add_argument("--workloads", default=",".join(workloads.WORKLOADS))
     args = parser.parse_args()
 
     def log(text):
@@ -128,7 +129,8 @@ def main():
 
     os.makedirs(args.work, exist_ok=True)
     bc_env = dict(os.environ, BC_LINE_LENGTH="0")
-    tools = {"hoshikaze": ([args.hoshikaze], "words", None)}
+    tools = {"hoshikaze": ([args.hoshikaze], "words", None),
+             "plain": ([args.plain], "words", None)}
     if shutil.which("bc"):
         tools["bc"] = (["bc", "-l", "-q"], "bc", bc_env)
     else:
@@ -146,7 +148,8 @@ def main():
     prelude = os.path.join(args.work, "prelude.bc")
     with open(prelude, "w") as out:
         out.write(workloads.BC_PRELUDE)
-    startup_input = {"hoshikaze": esc, "bc": prelude, "python3": empty, "floor": empty}
+    startup_input = {"hoshikaze": esc, "plain": empty, "bc": prelude, "python3": empty,
+                     "floor": empty}
 
     rows = []
     startup = {tool: [] for tool in tools}
@@ -180,7 +183,7 @@ def main():
             return f"{per_word[a] / per_word[b]:.2f}" if per_word[b] > 0 else "-"
 
         for tool in tools:
-            label = "bc -l" if tool == "bc" else tool
+            label = {"bc": "bc -l", "plain": "plain evaluator"}.get(tool, tool)
             print(f"| {name} ({count} words) | {label} | {fmt_time(per_word[tool])} | "
                   f"{ratio(tool, 'floor')} | {ratio('hoshikaze', tool)} | "
                   f"{memory[tool] / 1024:.1f} MiB |")

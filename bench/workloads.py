@@ -1,4 +1,6 @@
-"""The three batch workloads, made from a seed at run time.
+"""The batch workloads, made from a seed at run time: flat, mixed and long, and
+pow_mixed and pow_long, which lean on powers (fractional exponents, "pow(a,b)")
+and on the logarithms and the square root.
 
 Each word is built as a small tree whose value is known while it grows, so no
 word divides by (nearly) zero, leaves a function's domain or grows past 1e6, and
@@ -101,6 +103,7 @@ FUNCTIONS = {
     "exp": (1, "exp", "e", math.exp),
     "abs": (1, "abs", "abs", abs),
     "p": (2, "perm", "p", math.perm),
+    "pow": (2, "pow", "pw", math.pow),
 }
 
 # Definitions that `bc -l` lacks, sent once before the words.
@@ -108,6 +111,11 @@ BC_PRELUDE = """define t(x) { return s(x) / c(x); }
 define lg(x) { return l(x) / l(10); }
 define abs(x) { if (x < 0) return (-x); return (x); }
 define p(n, r) { auto i, v; v = 1; for (i = 0; i < r; i++) v *= n - i; return (v); }
+define pw(a, b) {
+  auto s, w; s = scale; scale = 0; w = b / 1; scale = s;
+  if (b == w) return (a ^ w);
+  return (e(b * l(a)));
+}
 """
 
 
@@ -138,7 +146,7 @@ def split_ranks(items):
             sums[-1][1].append([[operand, None]])
         elif op == "*":
             sums[-1][1][-1].append([operand, None])
-        else:  # "^", only ever with a whole exponent after a base
+        else:  # "^", after a base, never after another power
             sums[-1][1][-1][-1][1] = operand
     return sums
 
@@ -165,7 +173,10 @@ class Flat:
                         # power's sign rule, not the mathematical one.
                         if base.value < 0:
                             raise Invalid
-                        factor *= checked(base.value ** exponent.value)
+                        try:
+                            factor *= checked(base.value ** exponent.value)
+                        except (ZeroDivisionError, OverflowError):
+                            raise Invalid
                     checked(factor)
                 if value is None:
                     value = factor
@@ -197,7 +208,11 @@ def render(node, lang):
             for base, exponent in product:
                 text = render(base, lang)
                 if exponent is not None:
-                    text += power + render(exponent, lang)
+                    if lang == "bc" and not exponent.text.isdigit():
+                        # bc's "^" takes whole exponents only.
+                        text = "pw(" + text + "," + render(exponent, lang) + ")"
+                    else:
+                        text += power + render(exponent, lang)
                 factors.append(text)
             text = "*".join(factors)
             if j > 0:
@@ -310,10 +325,155 @@ def long_word(rng):
     return word
 
 
+# --- the power workloads ----------------------------------------------------------
+# Beside the words above, these lean on powers: about one a mixed word and
+# twenty a long one, fractional exponents as often as whole ones, and "pow(a,b)"
+# as often as "^". Numbers have one to ten digits; log10, ln and sqrt are the
+# most frequent calls.
+
+POWER_CALLS = ["log10", "log10", "ln", "ln", "sqrt", "sqrt", "abs", "sin", "cos", "tan", "exp"]
+
+
+def power_number(rng):
+    """One to ten digits, with a fraction more often than without; never 0."""
+    while True:
+        if rng.chance(0.35):
+            text = str(1 + rng.below(9)) if rng.chance(0.7) else str(10 + rng.below(90))
+        else:
+            whole = "0" if rng.chance(0.25) else (str(1 + rng.below(9)) if rng.chance(0.7)
+                                                  else str(10 + rng.below(90)))
+            digits = 1 + rng.below(min(9, 10 - len(whole)))
+            text = whole + "." + "".join(str(rng.below(10)) for _ in range(digits))
+        if float(text) != 0:
+            return Num(text)
+
+
+def small_number(rng):
+    """A number for an exponent: below 10, often below 1, often fractional."""
+    if rng.chance(0.4):
+        return Num(str(2 + rng.below(4)))
+    digits = 1 + rng.below(7)
+    return Num(str(rng.below(3)) + "." + "".join(str(rng.below(10)) for _ in range(digits)))
+
+
+def power_flat(rng, count, operand, power_chance):
+    """A flat text of `count` operands, each the base of a power by chance."""
+    items = []
+    for i in range(count):
+        items.append((None if i == 0 else rng.pick("+-*/"), operand()))
+        if rng.chance(power_chance):
+            items.append(("^", exponent(rng)))
+    return Flat(items)
+
+
+def exponent(rng):
+    """What follows a "^": ^4, ^0.25, ^(6.751367), ^(1/3), ^log10(6*8.5), ^sqrt(2.5)."""
+    kind = rng.below(10)
+    if kind < 3:
+        return small_number(rng)
+    if kind < 6:
+        inner = [(None, small_number(rng))]
+        if rng.chance(0.4):
+            inner.append(("/", power_number(rng)))
+        return Group(Flat(inner))
+    inner = [(None, power_number(rng))]
+    if rng.chance(0.5):
+        inner.append((rng.pick("*/+"), power_number(rng)))
+    return Call(rng.pick(["log10", "ln", "sqrt", "abs", "sin", "cos"]), [Flat(inner)])
+
+
+def pow_call(rng, depth):
+    """pow(a,b): the base any operand, the exponent such as 5/ln(4.2) or 0.5."""
+    base = power_flat(rng, 1 + rng.below(2), lambda: nested_power(rng, depth - 1), 0.0)
+    if rng.chance(0.5):
+        exponent_flat = Flat([(None, small_number(rng))])
+    else:
+        exponent_flat = Flat([(None, small_number(rng)), ("/", nested_power(rng, depth - 1))])
+    return Call("pow", [base, exponent_flat])
+
+
+def nested_power(rng, depth, power_chance=0.06):
+    """An operand that holds up to `depth` levels of groups and calls."""
+    if depth == 0 or rng.chance(0.4):
+        return power_number(rng)
+
+    def inner():
+        return power_flat(rng, 1 + rng.below(3), lambda: nested_power(rng, depth - 1, power_chance),
+                          power_chance)
+
+    def make():
+        kind = rng.below(10)
+        if kind < 3:
+            return Group(inner())
+        if kind < 4:
+            return pow_call(rng, depth)
+        return Call(rng.pick(POWER_CALLS), [inner()])
+
+    return attempt(make, lambda: power_number(rng))
+
+
+def nesting(text):
+    """How deep the groups and calls of `text` nest."""
+    depth = deepest = 0
+    for c in text:
+        depth += (c == "(") - (c == ")")
+        deepest = max(deepest, depth)
+    return deepest
+
+
+def pow_mixed_word(rng):
+    depth = 2 + rng.below(3)
+
+    def make():
+        word = power_flat(rng, 1 + rng.below(2), lambda: nested_power(rng, depth - 1), 0.08)
+        if nesting(word.text) < 2:
+            raise Invalid
+        return word
+
+    return attempt(make, lambda: Flat([(None, Group(Flat([(None, Group(Flat([(None, power_number(rng))])))])))]), tries=100)
+
+
+def pow_long_word(rng):
+    """900 to 999 characters, grown like long_word by wrapping and extending,
+    the wrappers and the new terms taken from the power workloads' calls."""
+    target = 900 + rng.below(100)
+    word = Flat([(None, power_number(rng))])
+    while len(word.text) < target:
+        def step():
+            if rng.chance(0.55):  # one level deeper
+                kind = rng.below(10)
+                if kind < 4:
+                    wrapped = Group(word)
+                elif kind < 6:
+                    wrapped = Call("pow", [word, Flat([(None, small_number(rng))])])
+                else:
+                    wrapped = Call(rng.pick(["sqrt", "abs", "ln", "log10", "sin", "cos"]), [word])
+                items = power_flat(rng, 1 + rng.below(2), lambda: nested_power(rng, 1), 0.15).items
+                at = rng.below(len(items))
+                while at > 0 and items[at][0] == "^":
+                    at -= 1
+                op = items[at][0]
+                items[at] = (op, wrapped)
+                return Flat(items)
+            extra = power_flat(rng, 2, lambda: nested_power(rng, 2), 0.1).items[1:]
+            return Flat(word.items + extra)
+
+        grown = attempt(step, lambda: None, tries=10)
+        if grown is None or grown.peak > 999:
+            grown = attempt(lambda: Flat(word.items + [(rng.pick(["+", "-"]), power_number(rng))]),
+                            lambda: None)
+            if grown is None or grown.peak > 999:
+                return pow_long_word(rng)  # rare: start again
+        word = grown
+    return word
+
+
 WORKLOADS = {
     "flat": (100_000, flat_word),
     "mixed": (100_000, mixed_word),
     "long": (1_000, long_word),
+    "pow_mixed": (100_000, pow_mixed_word),
+    "pow_long": (1_000, pow_long_word),
 }
 
 
