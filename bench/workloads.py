@@ -482,3 +482,47 @@ def make(name, seed, scale=1.0):
     count, maker = WORKLOADS[name]
     rng = Rng(seed * 1000003 + sorted(WORKLOADS).index(name))
     return [maker(rng) for _ in range(max(1, int(count * scale)))]
+
+
+def describe(name, words):
+    """One line of figures on a workload: length, calls, nesting and powers a word."""
+    powers = []  # the exponent's value of each "^" and "pow"
+
+    def walk(node):
+        if isinstance(node, Group):
+            walk(node.flat)
+        elif isinstance(node, Call):
+            if node.name == "pow":
+                powers.append(("pow", node.args[1].value))
+            for a in node.args:
+                walk(a)
+        elif isinstance(node, Flat):
+            for op, operand in node.items:
+                if op == "^":
+                    powers.append(("^", operand.value))
+                walk(operand)
+
+    calls = 0
+    for w in words:
+        walk(w)
+        calls += sum(1 for i, c in enumerate(w.text) if c == "(" and i > 0 and w.text[i - 1].isalnum())
+    lengths = [len(w.text) for w in words]
+    depths = [nesting(w.text) for w in words]
+    count = len(words)
+    fractional = sum(1 for _, v in powers if v != int(v))
+    written_pow = sum(1 for k, _ in powers if k == "pow")
+    print(f"{name}: {count} words, {min(lengths)} to {max(lengths)} characters"
+          f" ({sum(lengths) / count:.1f} on average), {calls / count:.2f} calls a word,"
+          f" nested {min(depths)} to {max(depths)} deep ({sum(depths) / count:.1f}),"
+          f" {len(powers) / count:.2f} powers a word"
+          f" ({fractional / max(1, len(powers)):.0%} with a fractional exponent,"
+          f" {written_pow / max(1, len(powers)):.0%} written pow(a,b))")
+
+
+if __name__ == "__main__":
+    # python3 bench/workloads.py [SEED]: the figures of every workload.
+    import sys
+
+    seed = int(sys.argv[1]) if len(sys.argv) > 1 else 2009
+    for workload in WORKLOADS:
+        describe(workload, make(workload, seed))
