@@ -331,6 +331,31 @@ def long_word(rng):
 # as often as "^". Numbers have one to ten digits; log10, ln and sqrt are the
 # most frequent calls.
 
+def ten_digits(value):
+    """The value as hoshikaze carries it once spliced: ten digits, cut off.
+    The power workloads follow it, so that no sign or domain that a word's
+    check relies on comes out otherwise in hoshikaze after many levels."""
+    magnitude = abs(value)
+    whole = math.floor(magnitude)
+    if magnitude == whole:
+        return value
+    width = 10 - len(str(whole))
+    kept = float(whole) if width <= 0 else whole + math.floor((magnitude - whole) * 10**width) / 10**width
+    return math.copysign(kept, value)
+
+
+class CutGroup(Group):
+    def __init__(self, flat):
+        super().__init__(flat)
+        self.value = spliced(ten_digits(self.value))
+
+
+class CutCall(Call):
+    def __init__(self, name, args):
+        super().__init__(name, args)
+        self.value = spliced(ten_digits(self.value))
+
+
 POWER_CALLS = ["log10", "log10", "ln", "ln", "sqrt", "sqrt", "abs", "sin", "cos", "tan", "exp"]
 
 
@@ -375,11 +400,11 @@ def exponent(rng):
         inner = [(None, small_number(rng))]
         if rng.chance(0.4):
             inner.append(("/", power_number(rng)))
-        return Group(Flat(inner))
+        return CutGroup(Flat(inner))
     inner = [(None, power_number(rng))]
     if rng.chance(0.5):
         inner.append((rng.pick("*/+"), power_number(rng)))
-    return Call(rng.pick(["log10", "ln", "sqrt", "abs", "sin", "cos"]), [Flat(inner)])
+    return CutCall(rng.pick(["log10", "ln", "sqrt", "abs", "sin", "cos"]), [Flat(inner)])
 
 
 def pow_call(rng, depth):
@@ -389,7 +414,7 @@ def pow_call(rng, depth):
         exponent_flat = Flat([(None, small_number(rng))])
     else:
         exponent_flat = Flat([(None, small_number(rng)), ("/", nested_power(rng, depth - 1))])
-    return Call("pow", [base, exponent_flat])
+    return CutCall("pow", [base, exponent_flat])
 
 
 def nested_power(rng, depth, power_chance=0.06):
@@ -404,10 +429,10 @@ def nested_power(rng, depth, power_chance=0.06):
     def make():
         kind = rng.below(10)
         if kind < 3:
-            return Group(inner())
+            return CutGroup(inner())
         if kind < 4:
             return pow_call(rng, depth)
-        return Call(rng.pick(POWER_CALLS), [inner()])
+        return CutCall(rng.pick(POWER_CALLS), [inner()])
 
     return attempt(make, lambda: power_number(rng))
 
@@ -430,32 +455,47 @@ def pow_mixed_word(rng):
             raise Invalid
         return word
 
-    return attempt(make, lambda: Flat([(None, Group(Flat([(None, Group(Flat([(None, power_number(rng))])))])))]), tries=100)
+    return attempt(make, lambda: Flat([(None, CutGroup(Flat([(None, CutGroup(Flat([(None, power_number(rng))])))])))]), tries=100)
 
 
 def pow_long_word(rng):
     """900 to 999 characters, grown like long_word by wrapping and extending,
-    the wrappers and the new terms taken from the power workloads' calls."""
+    the wrappers and the new terms taken from the power workloads' calls.
+    Whatever takes the grown word as an argument whose sign or size matters
+    (a logarithm, a square root, a power's base) takes it through abs: after
+    tens of levels the word's value in hoshikaze, carried as ten-digit texts,
+    may stand far from the one computed here, with the other sign."""
     target = 900 + rng.below(100)
     word = Flat([(None, power_number(rng))])
+
+    def positive(node):
+        return CutCall("abs", [node if isinstance(node, Flat) else Flat([(None, node)])])
+
     while len(word.text) < target:
         def step():
-            if rng.chance(0.55):  # one level deeper
+            if rng.chance(0.4):  # one level deeper
                 kind = rng.below(10)
-                if kind < 4:
-                    wrapped = Group(word)
-                elif kind < 6:
-                    wrapped = Call("pow", [word, Flat([(None, small_number(rng))])])
+                if kind < 5:
+                    wrapped = CutGroup(word)
+                elif kind < 7:
+                    wrapped = CutCall("pow", [Flat([(None, positive(word))]),
+                                              Flat([(None, small_number(rng))])])
                 else:
-                    wrapped = Call(rng.pick(["sqrt", "abs", "ln", "log10", "sin", "cos"]), [word])
+                    name = rng.pick(["sqrt", "abs", "ln", "log10", "sin", "cos"])
+                    argument = word if name in ("abs", "sin", "cos") else Flat(
+                        [(None, positive(word))])
+                    wrapped = CutCall(name, [argument])
                 items = power_flat(rng, 1 + rng.below(2), lambda: nested_power(rng, 1), 0.15).items
                 at = rng.below(len(items))
                 while at > 0 and items[at][0] == "^":
                     at -= 1
-                op = items[at][0]
-                items[at] = (op, wrapped)
+                if at + 1 < len(items) and items[at + 1][0] == "^":
+                    wrapped = positive(wrapped)
+                items[at] = (items[at][0], wrapped)
                 return Flat(items)
-            extra = power_flat(rng, 2, lambda: nested_power(rng, 2), 0.1).items[1:]
+            extra = power_flat(rng, 2, lambda: nested_power(rng, 2), 0.14).items[1:]
+            if extra[0][0] == "^":  # the word's last operand is no base
+                extra = extra[1:]
             return Flat(word.items + extra)
 
         grown = attempt(step, lambda: None, tries=10)
