@@ -98,6 +98,41 @@ TEST(ParseNumberTest, ViewsEndingInsideARunReadOnlyTheView) {
   }
 }
 
+TEST(ParseNumberTest, EveryFractionLengthReadsTheSameWhereverTheViewEnds) {
+  // The fraction is read eight bytes at a time where the view has them, and
+  // from the view's last bytes or byte by byte near its end: each text must
+  // read the same alone, with more text after it, and with digits beyond the
+  // view's end.
+  const char* const integers[] = {"", "0", "7", "-3", "-0", "+12", "9876543"};
+  const std::string fraction_digits = "9081726354";
+  for (const char* integer : integers) {
+    for (std::size_t count = 0; count <= fraction_digits.size(); ++count) {
+      const std::string text = std::string(integer) + "." + fraction_digits.substr(0, count);
+      SCOPED_TRACE(text);
+      const double alone = parse_number(text);
+      const std::string followed = text + "*2+ab(31.5)";
+      const NumberRun run = read_number_run(followed, 0, true);
+      EXPECT_EQ(run.end, text.size());
+      EXPECT_EQ(run.value, alone);
+      EXPECT_EQ(std::signbit(run.value), std::signbit(alone));
+      const std::string beyond = text + "12345678";
+      EXPECT_EQ(parse_number(std::string_view(beyond).substr(0, text.size())), alone);
+    }
+  }
+  const ParseCase rows[] = {
+      {"0.12345678", 0.12345678000000006},  // eight fraction digits, one block
+      {"0.09817263", 0.098172630000000038},
+      {"7.9081726", 7.9081726000000003},
+      {"-3.90817263", -3.9081726300000006},
+      {"5.908172635", 5.9081726350000006},  // the ninth digit after the block
+      {"-.908172635", -0.90817263500000045},
+      {"5.9081726354", 5.9081726353999997},  // ten: the decimal, correctly rounded
+      {"1.00000001.5", 1.0000000099999999},  // ten characters after the point, "1.00000001" read
+  };
+  for (const ParseCase& row : rows)
+    expect_parses(row);
+}
+
 struct FormatCase {
   double value;
   const char* text;

@@ -160,25 +160,75 @@ struct PlainNumber {
   std::size_t length;
 };
 
+// The up to eight bytes of `text` from `i`, the first in the lowest bits, and
+// zero bytes past its end, which are no digits. Never reads outside the view.
+std::uint64_t load_up_to_eight(std::string_view text, std::size_t i) {
+  constexpr std::size_t word = 8;
+  const std::size_t left = text.size() - i;
+  if (left >= word)
+    return byte_block::load(text.data() + i);
+  if (text.size() >= word)  // the view's last eight bytes, moved down
+    return left == 0 ? 0
+                     : byte_block::load(text.data() + text.size() - word) >> (8 * (word - left));
+  std::uint64_t bytes = 0;
+  for (std::size_t k = 0; k < left; ++k)
+    bytes |= std::uint64_t{static_cast<unsigned char>(text[i + k])} << (8 * k);
+  return bytes;
+}
+
+// The number made by the first `count` (1 to 8) bytes of `bytes`, all digits,
+// the first the most significant: three multiplications for all eight.
+constexpr std::uint64_t eight_digits_value(std::uint64_t bytes, std::size_t count) {
+  // Drop the bytes after the digits; zeros come in front, as leading zeros.
+  std::uint64_t digits = (bytes - '0' * byte_block::ones) << (8 * (8 - count));
+  digits = digits * 10 + (digits >> 8);  // pairs of digits, in every other byte
+  constexpr std::uint64_t pair_mask = 0x000000FF000000FF;
+  constexpr std::uint64_t high_pairs = 100 + (1000000ULL << 32);
+  constexpr std::uint64_t low_pairs = 1 + (10000ULL << 32);
+  return ((digits & pair_mask) * high_pairs + ((digits >> 16) & pair_mask) * low_pairs) >> 32;
+}
+static_assert(eight_digits_value(0x3837363534333231, 8) == 12345678);
+static_assert(eight_digits_value(0x3837363534333231, 3) == 123);
+static_assert(eight_digits_value(0x2E3930, 2) == 9);
+static_assert(eight_digits_value(0x3030303030303030, 8) == 0);
+static_assert(eight_digits_value(0x3939393939393939, 8) == 99999999);
+
+// Reads the fraction digits that begin at `i`, at most nine: the first eight
+// at once, the ninth alone. Leaves their value in `fraction`, moves `i` past
+// them and returns their number.
+long read_fraction(std::string_view text, std::size_t& i, long& fraction) {
+  const std::size_t first_fraction = i;
+  const std::uint64_t bytes = load_up_to_eight(text, i);
+  const std::uint64_t others = ~digit_bytes(bytes) & byte_block::high_bits;
+  const std::size_t count =
+      others == 0 ? 8 : static_cast<std::size_t>(byte_block::first_marked(others));
+  fraction = 0;
+  if (count > 0) {
+    fraction = static_cast<long>(eight_digits_value(bytes, count));
+    i += count;
+  }
+  if (count == 8 && i < text.size() && is_digit(text[i]))
+    fraction = fraction * 10 + (text[i++] - '0');
+  return static_cast<long>(i - first_fraction);
+}
+
 PlainNumber read_plain_prefix(std::string_view text) {
+  static_assert(byte_block::available);  // implied by the x86 extended format
   std::size_t i = 0;
   const bool negative = !text.empty() && text[0] == '-';
   if (negative || (!text.empty() && text[0] == '+'))
     i = 1;
   std::uint64_t integer = 0;
   const std::size_t first_digit = i;
-  // A 20th digit might not fit 64 bits: the prefix ends before it.
+  // A 20th digit might not fit 64 bits: the prefix ends before it. The
+  // integer part is mostly a digit or two, read as they come.
   for (; i < text.size() && is_digit(text[i]) && i - first_digit < 19; ++i)
     integer = integer * 10 + static_cast<std::uint64_t>(text[i] - '0');
   long after_point = -1;
   long fraction = 0;
   if (i < text.size() && text[i] == '.') {
-    const std::size_t first_fraction = ++i;
-    for (; i < text.size() && is_digit(text[i]) &&
-           i - first_fraction < static_cast<std::size_t>(max_formula_fraction);
-         ++i)
-      fraction = fraction * 10 + (text[i] - '0');
-    after_point = static_cast<long>(i - first_fraction);
+    ++i;
+    after_point = read_fraction(text, i, fraction);
   }
   // As atol: an integer part of zero has no sign; the fraction takes the text's.
   const auto magnitude = static_cast<double>(integer);  // correctly rounded conversion
