@@ -32,7 +32,7 @@ using hoshikaze::TextId;
 using Clock = std::chrono::steady_clock;
 
 enum class Input { pipe, non_blocking_pipe, directory, closed };
-enum class Output { pipe, full_device, closed, reader_gone, file, terminal };
+enum class Output { pipe, non_blocking_pipe, full_device, closed, reader_gone, file, terminal };
 enum class When { never, after_a_second, at_the_first_prompt, at_the_first_result };
 
 struct Status {
@@ -50,6 +50,7 @@ struct Case {
   bool keep_input_open = false;  // no end of input: the program must be ended otherwise
   Output output = Output::pipe;
   bool ignore_sigpipe = false;
+  bool output_read_late = false;  // the driver starts reading the output after a second
   rlim_t file_size_limit = RLIM_INFINITY;
   int signal = 0;
   When signal_when = When::never;
@@ -159,6 +160,16 @@ std::vector<Case> cases() {
                  .check_output = exactly(one_sum_output.substr(0, 100)),
                  .error_output = cause(write_failure, EFBIG),
                  .status = {false, 2}});
+
+  // Output in non-blocking mode that fills up is waited on, not lost.
+  const std::string many_sums = repeated("1+2\n", 5000) + "esc\n";
+  all.push_back({.name = "non_blocking_output_is_waited_for",
+                 .input_bytes = many_sums,
+                 .output = Output::non_blocking_pipe,
+                 .output_read_late = true,
+                 .check_output = exactly(text(TextId::banner) + repeated(sum_line, 5000) +
+                                         text(TextId::prompt) + text(TextId::goodbye)),
+                 .status = {false, 0}});
 
   // Input that cannot be read is not the end of input.
   all.push_back({.name = "directory_as_input",
@@ -336,10 +347,13 @@ Run run_case(const Case& c, const char* program, const std::string& scratch) {
   }
   switch (c.output) {
     case Output::pipe:
+    case Output::non_blocking_pipe:
     case Output::reader_gone:
       if (pipe(output_pipe) != 0)
         return setup_failed("pipe");
       child_output = output_pipe[1];
+      if (c.output == Output::non_blocking_pipe)
+        set_non_blocking(output_pipe[1]);  // the program's side
       if (c.output == Output::reader_gone) {
         close(output_pipe[0]);
         output_pipe[0] = -1;
@@ -416,7 +430,9 @@ Run run_case(const Case& c, const char* program, const std::string& scratch) {
         input_pipe[1] = -1;
       }
     }
-    if (output_open)
+    const bool reading_output =
+        output_open && (!c.output_read_late || Clock::now() > start + std::chrono::seconds(1));
+    if (reading_output)
       output_open = drain(output_pipe[0], run.output);
     if (error_open)
       error_open = drain(error_pipe[0], run.error_output);
@@ -462,7 +478,7 @@ Run run_case(const Case& c, const char* program, const std::string& scratch) {
       waitpid(child, &wait_status, 0);
       break;
     }
-    pollfd watched[2] = {{output_open ? output_pipe[0] : -1, POLLIN, 0},
+    pollfd watched[2] = {{reading_output && output_open ? output_pipe[0] : -1, POLLIN, 0},
                          {error_open ? error_pipe[0] : -1, POLLIN, 0}};
     poll(watched, 2, 10);
   }
