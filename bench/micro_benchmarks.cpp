@@ -14,6 +14,7 @@
 #include "arith/elementary.hpp"
 #include "arith/evaluate_flat.hpp"
 #include "arith/number_text.hpp"
+#include "arith/power.hpp"
 #include "arith/power_of_positive.hpp"
 #include "buffers.hpp"
 #include "check/check_expression.hpp"
@@ -135,6 +136,28 @@ void run_power(benchmark::State& state, double (*function)(double, double)) {
   }
 }
 
+// "^" and "pow" as the evaluator calls them, beside the platform's pow: whole
+// exponents from -8 to 8 and fractional ones in [-3, 3], over bases in [0.1, 10].
+double platform_pow(double a, double b) {
+  return std::pow(a, b);
+}
+
+void run_whole_power(benchmark::State& state, double (*function)(double, double)) {
+  const std::vector<double> bases = spread(0.1, 10.0);
+  std::size_t i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(function(bases[i], static_cast<double>((i * 7) % 17) - 8.0));
+    i = (i + 1) % bases.size();
+  }
+}
+
+void register_power_cases() {
+  benchmark::RegisterBenchmark("power/fractional", run_power, hoshikaze::power);
+  benchmark::RegisterBenchmark("power/fractional_platform_pow", run_power, platform_pow);
+  benchmark::RegisterBenchmark("power/whole", run_whole_power, hoshikaze::power);
+  benchmark::RegisterBenchmark("power/whole_platform_pow", run_whole_power, platform_pow);
+}
+
 // Each function with its quick phase, and its double-double path alone
 // ("elementary_accurate"), over typical arguments.
 void register_elementary_cases() {
@@ -231,6 +254,7 @@ int main(int argc, char** argv) {
   register_text_cases("whole_word", run_whole_word, words);
 
   register_elementary_cases();
+  register_power_cases();
 
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv))
