@@ -71,6 +71,45 @@ TEST(PowerTest, FractionalExponentsAreCorrectlyRounded) {
   }
 }
 
+// Exponents far beyond 2^995 in magnitude, where the exact product b ln a
+// would overflow its split: the power is then infinite or zero, or (for a base
+// next to 1) an ordinary number.
+TEST(PowerTest, HugeExponentsOverflowOrVanish) {
+  constexpr double inf = std::numeric_limits<double>::infinity();
+  constexpr double largest = std::numeric_limits<double>::max();
+  const PowerCase rows[] = {
+      {1.5, 0x1p1000, inf},
+      {3.0, -0x1p1018, 0.0},
+      {0.5, 0x1p1000, 0.0},
+      {0.5, -0x1p1000, inf},
+      {-3.0, 0x1p1000, inf},  // even: positive
+      {-3.0, -0x1p1000, 0.0},
+      {-0.5, 0x1p1000, 0.0},
+      {-0.5, -0x1p1000, inf},
+      {1.5, largest, inf},
+      {1.5, -largest, 0.0},
+      {-1.5, largest, inf},
+      {0x1p-1074, largest, 0.0},
+      {0x1p-1074, -largest, inf},
+      {largest, -largest, 0.0},
+      {0x1.0000000000001p+0, 0x1p1000, inf},
+      {0x1.fffffffffffffp-1, 0x1p1000, 0.0},
+      {0x1.fffffffffffffp-1, 0x1p996, 0.0},
+      {0x1.0000000000001p+0, 0x1p64, inf},
+      {0x1.fffffffffffffp-1, 0x1p66, 0.0},
+      // A base next to 1 keeps a huge exponent's power finite.
+      {0x1.0000000000001p+0, 0x1p60, 0x1.41c7a8814be19p+369},
+      {0x1.fffffffffffffp-1, 0x1p60, 0x1.42eb9f39afae3p-185},
+      {0x1.0000000000001p+0, -0x1p60, 0x1.9755956ad4f68p-370},
+      {0x1.fffffffffffffp-1, 0x1p62, 0x1.44109edb2088fp-739},
+      {-0x1.0000000000001p+0, 0x1p60, 0x1.41c7a8814be19p+369},
+  };
+  for (const PowerCase& row : rows) {
+    SCOPED_TRACE(testing::Message() << std::hexfloat << row.base << " ^ " << row.exponent);
+    EXPECT_EQ(power(row.base, row.exponent), row.value);
+  }
+}
+
 TEST(PowerTest, SpecialValues) {
   constexpr double inf = std::numeric_limits<double>::infinity();
   const PowerCase rows[] = {

@@ -34,6 +34,11 @@ Scaled multiply(const Scaled& x, const Scaled& y) {
 
 constexpr double max_whole_exponent = 2147483648.0;  // 2^31: exponents stay far inside int64
 
+// From here on |b ln a| >= 2^11 for every positive double a other than 1 (the
+// nearest to 1, 1 - 2^-53, has |ln a| > 2^-53), far beyond where e^x overflows
+// or vanishes; below it b ln a stays inside the range of the exact product.
+constexpr double overwhelming_exponent = 0x1p64;
+
 // significand * 2^exponent rounded once to a double. From 2^1024 on it is
 // infinite; below 2^-1022 it is rounded at the last subnormal place, 2^-1074.
 double rounded(const Scaled& x) {
@@ -73,7 +78,10 @@ double power(double a, double b) {
     return a > 0 ? power_of_positive(a, b) : std::numeric_limits<double>::quiet_NaN();
   }
   if (!(std::fabs(b) <= max_whole_exponent)) {
-    return power_of_positive(std::fabs(a), b) * (a < 0 && std::fmod(b, 2.0) != 0 ? -1.0 : 1.0);
+    const double sign = a < 0 && std::fmod(b, 2.0) != 0 ? -1.0 : 1.0;  // 2^53 and above are even
+    if (std::fabs(b) >= overwhelming_exponent)
+      return sign * ((std::fabs(a) > 1.0) == (b > 0) ? HUGE_VAL : 0.0);
+    return sign * power_of_positive(std::fabs(a), b);
   }
   auto count = static_cast<std::uint64_t>(std::fabs(b));
   const bool negative = a < 0 && (count & 1) != 0;
