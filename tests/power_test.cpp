@@ -71,6 +71,69 @@ TEST(PowerTest, FractionalExponentsAreCorrectlyRounded) {
   }
 }
 
+// Exact and halfway powers, whole powers next to a halfway point, and published
+// hard cases of pow, each the correctly rounded value by exact rational
+// arithmetic or mpmath at 4000 bits (tests/tools/power_vectors.py). Halfway
+// values go to the even neighbour, the sign of a zero included.
+TEST(PowerTest, HardCasesAreCorrectlyRounded) {
+  const PowerCase rows[] = {
+      {0x1.272b480000000p+21, 0x1.4000000000000p+1,
+       0x1.0267deca2e322p+53},  // 1555^5, 54 bits: halfway, to even
+      {0x1.428b1d3020000p+35, 0x1.8000000000000p+0,
+       0x1.00011add69b20p+53},  // 208065^3, 54 bits: halfway, to even
+      {0x1.428cb39120000p+35, 0x1.8000000000000p+0,
+       0x1.0002feaf4642ep+53},  // 208067^3, 54 bits: halfway, to even
+      {0x1.27edc80000000p+21, 0x1.4000000000000p+1, 0x1.04126144687c2p+53},  // 1557^5: halfway
+      {0x1.57d8b43b48400p+42, 0x1.4000000000000p+0,
+       0x1.05bf1632a09fcp+53},  // 1559^5 from a fourth root: halfway
+      {0x1.272b480000000p+21, -0x1.4000000000000p+1,
+       0x1.fb3bba1592266p-54},  // 1/1555^5: not a dyadic rational
+      {0x1.2000000000000p+3, 0x1.8000000000000p+0, 0x1.b000000000000p+4},   // 27
+      {0x1.0000000000000p+4, 0x1.8000000000000p-1, 0x1.0000000000000p+3},   // 8
+      {0x1.0000000000000p-2, -0x1.8000000000000p+0, 0x1.0000000000000p+3},  // 8
+      {0x0.0000000000001p-1022, 0x1.0000000000000p-1,
+       0x1.0000000000000p-537},  // the least subnormal's root, 2^-537
+      {0x0.4000000000000p-1022, 0x1.0000000000000p-10,
+       0x1.0000000000000p-1},  // a subnormal's 1024th root, 1/2
+      {0x1.2000000000000p-427, 0x1.4000000000000p+1,
+       0x0.000000000007ap-1022},  // 243 2^-1075: halfway between two subnormals, to even
+      {0x1.9000000000000p-426, 0x1.4000000000000p+1,
+       0x0.000000000061ap-1022},  // 3125 2^-1075: halfway, to even
+      {0x1.0000000000000p-430, 0x1.4000000000000p+1,
+       0x0.0p+0},  // 2^-1075: halfway between 0 and the least subnormal, to 0
+      {0x1.0000000000000p-430, 0x1.4000000000000p+1,
+       0x0.0p+0},  // 2^-1075 again, from 2^-430 written otherwise
+      {0x1.0000000000000p-860, 0x1.4000000000000p+0, 0x0.0p+0},  // 2^-1075: to 0
+      {0x1.8000000000000p+1, 0x1.1000000000000p+5,
+       0x1.d9fe779881944p+53},  // 3^34, 54 bits: halfway
+      {-0x1.8000000000000p+1, 0x1.1000000000000p+5, 0x1.d9fe779881944p+53},
+      {0x1.4000000000000p+2, 0x1.7000000000000p+4, 0x1.52d02c7e14af6p+53},  // 5^23: halfway
+      {0x1.c000000000000p+2, 0x1.3000000000000p+4, 0x1.43f9e0d2d93ecp+53},  // 7^19: halfway
+      {-0x1.c000000000000p+2, 0x1.3000000000000p+4, -0x1.43f9e0d2d93ecp+53},
+      {0x1.8000000000000p-214, 0x1.4000000000000p+2,
+       0x0.000000000007ap-1022},  // 243 2^-1075: halfway between two subnormals
+      {0x1.8000000000000p-42, 0x1.9000000000000p+4, 0x0.00062a32b1552p-1022},  // 3^25 2^-1075
+      {0x1.0000000000000p-1, 0x1.0cc0000000000p+10, 0x0.0p+0},                 // 2^-1075: to 0
+      {-0x1.0000000000000p-1, 0x1.0cc0000000000p+10, -0x0.0p+0},               // -2^-1075: to -0
+      {0x1.8000000000000p-1, 0x1.0000000000000p+1, 0x1.2000000000000p-1},
+      {0x1.0000016054b97p+0, 0x1.7a1a091000000p+30, 0x1.9c1e4ddbcab2ap+187},  // 2^-80 from halfway
+      {-0x1.0000016054b97p+0, 0x1.7a1a091000000p+30, 0x1.9c1e4ddbcab2ap+187},
+      {0x1.0000016054b97p+0, -0x1.7a1a091000000p+30, 0x1.3e0b671afbcdep-188},
+      {0x1.000003a9157dcp+0, 0x1.f54af90000000p+30, 0x1.c62d82c23ec03p+661},
+      {0x1.fffffd497c803p-1, 0x1.7c64372400000p+30, 0x1.dc533ed8ee3b0p-187},  // 2^-83 from halfway
+      {0x1.ffffffffffffcp-1, 0x1.fffffffffffffp-2, 0x1.ffffffffffffep-1},     // 102
+      {0x1.ffffffffffffcp-1, -0x1.ffffffffffffdp-2, 0x1.0000000000001p+0},    // 103
+      {0x1.ffffffffffff0p-1, -0x1.ffffffffffff6p-3, 0x1.0000000000002p+0},    // 149
+      {0x1.ffffffffffff8p-1, -0x1.ffffffffffffbp-3, 0x1.0000000000001p+0},    // 153
+  };
+  for (const PowerCase& row : rows) {
+    SCOPED_TRACE(testing::Message() << std::hexfloat << row.base << " ^ " << row.exponent);
+    const double value = power(row.base, row.exponent);
+    EXPECT_EQ(value, row.value);
+    EXPECT_EQ(std::signbit(value), std::signbit(row.value));
+  }
+}
+
 // Exponents far beyond 2^995 in magnitude, where the exact product b ln a
 // would overflow its split: the power is then infinite or zero, or (for a base
 // next to 1) an ordinary number.

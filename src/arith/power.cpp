@@ -1,19 +1,86 @@
-// power: binary powering in double-double, with the binary exponent kept apart
-// from a significand in [0.5, 1), so that no intermediate value can overflow or
-// underflow, whatever the size of the result.
+// power: "^" and "pow". A whole exponent goes by binary powering in three
+// phases, each answering only when its error bound settles the rounding: long
+// double for small exponents, double-double, and 256-bit integers for the rare
+// rest. A fractional one goes to power_of_positive, except where the power is a
+// whole power of an exact root of the base (the only way a fractional power can
+// be exact or halfway between two doubles).
 #include "arith/power.hpp"
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 
 #include "arith/double_double.hpp"
 #include "arith/power_of_positive.hpp"
+#include "arith/wide_number.hpp"
 
 namespace hoshikaze {
 namespace {
 
 using double_double::DoubleDouble;
+
+constexpr double max_whole_exponent = 2147483648.0;  // 2^31: exponents stay far inside int64
+
+// From here on |b ln a| >= 2^11 for every positive double a other than 1 (the
+// nearest to 1, 1 - 2^-53, has |ln a| > 2^-53), far beyond where e^x overflows
+// or vanishes; below it b ln a stays inside the range of the exact product.
+constexpr double overwhelming_exponent = 0x1p64;
+
+// ---- long double, for 1 <= n <= 64 ----
+//
+// Binary powering multiplies n copies of m in a tree whose shared nodes carry
+// the same rounding: the result is m^n times at most n - 1 factors (1 + d),
+// |d| <= u = 2^-64, and the reciprocal adds one: within (n + 1)u (1 + 2^-50)
+// relative. Taken: (n + 1) 2^-63, a margin of 2.
+using Extended = long double;
+static_assert(std::numeric_limits<Extended>::digits == 64,
+              "the quick phase needs long double with a 64-bit significand");
+
+constexpr std::uint64_t quick_whole_limit = 64;
+constexpr std::uint64_t significand_mask = 0x000fffffffffffff;
+constexpr std::uint64_t half_exponent_bits = 0x3fe0000000000000;  // [0.5, 1)
+constexpr int double_bias = 1023;
+
+bool quick_whole_power(double a, std::uint64_t n, bool reciprocal, double& result) {
+  const auto bits = std::bit_cast<std::uint64_t>(a);
+  const auto biased = static_cast<int>(bits >> 52);  // a > 0: no sign bit
+  if (n > quick_whole_limit || biased == 0)
+    return false;  // a subnormal base goes the accurate way
+  // a = m 2^e, m in [0.5, 1): m^n in (2^-64, 1], its reciprocal in [1, 2^64).
+  const auto m =
+      static_cast<Extended>(std::bit_cast<double>((bits & significand_mask) | half_exponent_bits));
+  const int e = biased - (double_bias - 1);
+  Extended y = 1.0L;
+  Extended square = m;
+  for (std::uint64_t count = n;;) {
+    if ((count & 1) != 0)
+      y *= square;
+    count >>= 1;
+    if (count == 0)
+      break;
+    square *= square;
+  }
+  if (reciprocal)
+    y = 1.0L / y;
+  const Extended bound = static_cast<Extended>(n + 1) * 0x1p-63L * y;
+  const auto low = static_cast<double>(y - bound);
+  const auto high = static_cast<double>(y + bound);
+  if (low != high)
+    return false;
+  // The scaling by 2^(e n) is exact and keeps the rounding where the result is
+  // normal, and overflows to infinity as the rounding would.
+  const std::int64_t scale =
+      static_cast<std::int64_t>(reciprocal ? -e : e) * static_cast<std::int64_t>(n);
+  if (scale < -1022 || scale > 1023)
+    return false;
+  const auto power_of_two =
+      std::bit_cast<double>(static_cast<std::uint64_t>(scale + double_bias) << 52);
+  result = high * power_of_two;
+  return result >= std::numeric_limits<double>::min();
+}
+
+// ---- double-double ----
 
 // A value as significand * 2^exponent, the significand's high part in [0.5, 1).
 struct Scaled {
@@ -32,18 +99,12 @@ Scaled multiply(const Scaled& x, const Scaled& y) {
   return normalized(double_double::multiply(x.significand, y.significand), x.exponent + y.exponent);
 }
 
-constexpr double max_whole_exponent = 2147483648.0;  // 2^31: exponents stay far inside int64
-
-// From here on |b ln a| >= 2^11 for every positive double a other than 1 (the
-// nearest to 1, 1 - 2^-53, has |ln a| > 2^-53), far beyond where e^x overflows
-// or vanishes; below it b ln a stays inside the range of the exact product.
-constexpr double overwhelming_exponent = 0x1p64;
-
-// significand * 2^exponent rounded once to a double. From 2^1024 on it is
-// infinite; below 2^-1022 it is rounded at the last subnormal place, 2^-1074.
+// significand * 2^exponent rounded once to a double, exactly: from 2^1024 on it
+// is infinite; below 2^-1021 it is rounded at the last subnormal place, 2^-1074
+// (from 2^-1021 on the value is normal whatever the sign of the low part).
 double rounded(const Scaled& x) {
   constexpr std::int64_t first_infinite = 1025;  // significand >= 0.5
-  constexpr std::int64_t first_normal = -1021;
+  constexpr std::int64_t first_normal = -1020;
   constexpr std::int64_t all_zero = -1080;  // below half the least subnormal
   if (x.exponent >= first_infinite)
     return HUGE_VAL;
@@ -52,19 +113,136 @@ double rounded(const Scaled& x) {
   }
   if (x.exponent < all_zero)
     return 0.0;
-  // Units of 2^-1074: below 2^52 of them, as a double-double exactly.
+  // Units of 2^-1074: at most 2^53 of them. hi is exact in these units, and so
+  // are its whole part and the rest; the rest and lo are compared, not added.
   const int shift = static_cast<int>(x.exponent) + 1074;
   const double hi = std::ldexp(x.significand.hi, shift);
   const double lo = std::ldexp(x.significand.lo, shift);
   double units = std::floor(hi);
-  double fraction = (hi - units) + lo;
-  if (fraction < 0) {
-    units -= 1;
-    fraction += 1;
-  }
-  if (fraction > 0.5 || (fraction == 0.5 && std::fmod(units, 2.0) != 0))
-    units += 1;  // ties to even
+  const double rest = hi - units;  // in [0, 1); the value is units + rest + lo
+  const double above_half = rest - 0.5;
+  if (rest >= -lo && (above_half > -lo || (above_half == -lo && std::fmod(units, 2.0) != 0)))
+    units += 1;  // ties to even; below units (rest < -lo) the value still rounds to units
   return std::ldexp(units, -1074);
+}
+
+// Binary powering in double-double: each product has a relative error of at
+// most 4 2^-106 (the partial products and the neglected lo * lo), and, counted
+// as for the quick phase, a^n is within (n - 1) 2^-104 (1 + 2^-70) of itself;
+// the reciprocal adds at most 2^-102. Taken: (n + 4) 2^-103, a margin of 2.
+bool double_double_whole_power(double a, std::uint64_t n, bool reciprocal, double& result) {
+  Scaled value{{1.0, 0.0}, 0};
+  Scaled square = normalized({a, 0.0}, 0);
+  for (std::uint64_t count = n;;) {
+    if ((count & 1) != 0)
+      value = multiply(value, square);
+    count >>= 1;
+    if (count == 0)
+      break;
+    square = multiply(square, square);
+  }
+  if (reciprocal)
+    value = normalized(double_double::divide({1.0, 0.0}, value.significand), -value.exponent);
+  const double margin = static_cast<double>(n + 4) * 0x1p-103 * value.significand.hi;
+  const double low =
+      rounded(normalized(double_double::add(value.significand, {-margin, 0.0}), value.exponent));
+  const double high =
+      rounded(normalized(double_double::add(value.significand, {margin, 0.0}), value.exponent));
+  result = high;
+  return low == high;
+}
+
+// ---- 256 bits ----
+//
+// Each truncated product is low by less than 2^-255 of itself, so the computed
+// C lies in (a^n (1 - 2^-255)^(n - 1), a^n]: a^n is in [C, C + 2n) in units of
+// C's last place. Its reciprocal Q (truncated) then brackets a^-n within
+// [Q - 4n, Q + 1). Where no bit was ever dropped, the value is exact and its
+// rounding (ties to even) is decided outright.
+double wide_whole_power(double a, std::uint64_t n, bool reciprocal) {
+  bool inexact = false;
+  wide::Number value = wide::from_double(1.0);
+  wide::Number square = wide::from_double(a);
+  for (std::uint64_t count = n;;) {
+    if ((count & 1) != 0)
+      value = wide::multiply(value, square, inexact);
+    count >>= 1;
+    if (count == 0)
+      break;
+    square = wide::multiply(square, square, inexact);
+  }
+  const auto units = static_cast<std::int64_t>(n);
+  std::int64_t below = 0;
+  std::int64_t above = inexact ? 2 * units : 0;
+  if (reciprocal) {
+    below = inexact ? -4 * units : 0;
+    value = wide::reciprocal(value, inexact);
+    above = inexact ? 1 : 0;
+  }
+  const double low = wide::rounded(value, below);
+  if (low == wide::rounded(value, above))
+    return low;
+  // The two ends round apart only if the power lies within about 2^-220 of a
+  // point halfway between two doubles, which no whole power is known to do;
+  // the middle of the bracket is the best guess then.
+  return wide::rounded(value, (below + above) / 2);
+}
+
+// a^n for a positive finite a and 1 <= n <= 2^31, or a^-n.
+double whole_power(double a, std::uint64_t n, bool reciprocal) {
+  double result = 0.0;
+  if (quick_whole_power(a, n, reciprocal, result))
+    return result;
+  if (double_double_whole_power(a, n, reciprocal, result))
+    return result;
+  return wide_whole_power(a, n, reciprocal);
+}
+
+// Whether b = n / 2^k (k >= 1, |n| <= 2^31) and a = r^(2^k) for a double r, and
+// then r and n: a^b is then r^n exactly. a = q 2^e (q odd) has an exact root
+// only for q = s^(2^k) with s < 2^(53 / 2^k), so k <= 5 for q > 1, and for q =
+// 1 while 2^k divides e, so k <= 10 (e = -1024); no more than 10 halvings are
+// tried.
+bool exact_root(double a, double b, double& root, double& whole) {
+  constexpr int max_halvings = 10;
+  int e = 0;
+  double m = std::frexp(a, &e);  // a = m 2^e, exact for subnormals too
+  double n = b;
+  for (int k = 1; k <= max_halvings; ++k) {
+    if ((e & 1) != 0) {  // make the exponent even
+      m *= 2.0;
+      e -= 1;
+    }
+    const double s = std::sqrt(m);  // correctly rounded; exact when m is a square
+    const DoubleDouble square = double_double::two_product(s, s);
+    if (square.hi != m || square.lo != 0.0)
+      return false;
+    m = s;
+    e /= 2;
+    n *= 2.0;  // exact
+    if (n == std::floor(n)) {
+      if (!(std::fabs(n) <= max_whole_exponent))
+        return false;
+      root = std::ldexp(m, e);  // r lies between a and 1: a double
+      whole = n;
+      return true;
+    }
+  }
+  return false;
+}
+
+double signed_whole_power(double a, double b) {
+  const bool negative = a < 0 && std::fmod(b, 2.0) != 0;  // 2^53 and above are even
+  double magnitude = 1.0;
+  if (std::fabs(b) <= max_whole_exponent) {
+    if (b != 0)
+      magnitude = whole_power(std::fabs(a), static_cast<std::uint64_t>(std::fabs(b)), b < 0);
+  } else if (std::fabs(b) >= overwhelming_exponent) {
+    magnitude = (std::fabs(a) > 1.0) == (b > 0) ? HUGE_VAL : 0.0;
+  } else {
+    magnitude = power_of_positive(std::fabs(a), b);
+  }
+  return negative ? -magnitude : magnitude;
 }
 
 }  // namespace
@@ -73,32 +251,15 @@ double power(double a, double b) {
   if (a == 0.0 || !std::isfinite(a) || !std::isfinite(b) || a == 1.0) {
     return std::pow(a, b);  // the exact special values of C's pow
   }
-  if (b != std::floor(b)) {
-    // A negative base has no real power of a fractional exponent.
-    return a > 0 ? power_of_positive(a, b) : std::numeric_limits<double>::quiet_NaN();
-  }
-  if (!(std::fabs(b) <= max_whole_exponent)) {
-    const double sign = a < 0 && std::fmod(b, 2.0) != 0 ? -1.0 : 1.0;  // 2^53 and above are even
-    if (std::fabs(b) >= overwhelming_exponent)
-      return sign * ((std::fabs(a) > 1.0) == (b > 0) ? HUGE_VAL : 0.0);
-    return sign * power_of_positive(std::fabs(a), b);
-  }
-  auto count = static_cast<std::uint64_t>(std::fabs(b));
-  const bool negative = a < 0 && (count & 1) != 0;
-  Scaled result{{1.0, 0.0}, 0};
-  Scaled square = normalized({std::fabs(a), 0.0}, 0);
-  while (count != 0) {
-    if ((count & 1) != 0)
-      result = multiply(result, square);
-    count >>= 1;
-    if (count != 0)
-      square = multiply(square, square);
-  }
-  if (b < 0) {
-    result = normalized(double_double::divide({1.0, 0.0}, result.significand), -result.exponent);
-  }
-  const double magnitude = rounded(result);
-  return negative ? -magnitude : magnitude;
+  if (b == std::floor(b))
+    return signed_whole_power(a, b);
+  if (a < 0)
+    return std::numeric_limits<double>::quiet_NaN();  // no real power of a fractional exponent
+  double root = 0.0;
+  double whole = 0.0;
+  if (exact_root(a, b, root, whole))
+    return signed_whole_power(root, whole);
+  return power_of_positive(a, b);
 }
 
 }  // namespace hoshikaze
