@@ -1,5 +1,4 @@
 #include "arith/elementary.hpp"
-#include "arith/power_of_positive.hpp"
 
 #include <gtest/gtest.h>
 
@@ -599,18 +598,6 @@ TEST(ElementaryQuickPhaseTest, HardArgumentsGiveTheAccurateResult) {
           EXPECT_TRUE(same_as_accurate(pair, x));
       }
     }
-  }
-}
-
-TEST(ElementaryQuickPhaseTest, PowersGiveTheAccurateResult) {
-  const long count = random_case_count() / 4;
-  std::mt19937_64 random(7);
-  for (long i = 0; i < count; ++i) {
-    const double a = random_double(random, -1074, 1023, false);
-    const double b = (random() & 1) != 0 ? random_double(random, -30, 4, true)
-                                         : static_cast<double>(random() % 64) / 8.0 - 4.0;
-    ASSERT_TRUE(same_double(power_of_positive(a, b), accurate::power_of_positive(a, b)))
-        << std::hexfloat << a << " ^ " << b;
   }
 }
 

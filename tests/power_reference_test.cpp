@@ -182,24 +182,35 @@ const std::vector<Family>& families() {
   return list;
 }
 
-TEST(PowerReferenceTest, EveryFamilyIsCorrectlyRounded) {
-  const long count = case_count();
+// Each phase from which "^" can start (the quick one is "^" itself), so that
+// the rarely reached later phases are held against the reference on their own.
+TEST(PowerReferenceTest, EveryFamilyIsCorrectlyRoundedFromEveryPhase) {
+  const struct {
+    const char* name;
+    PowerPhase first;
+    long share;  // of the operands, the later (slower) phases taking fewer
+  } phases[] = {{"", PowerPhase::quick, 1},
+                {" (from double-double)", PowerPhase::double_double, 4},
+                {" (256 bits alone)", PowerPhase::wide, 10}};
   std::string summary = "family: checked, wrong\n";
-  for (const Family& family : families()) {
-    Random random(20261225);
-    long wrong = 0;
-    for (long i = 0; i < count; ++i) {
-      const Operands o = family.draw(random);
-      const double got = power(o.base, o.exponent);
-      const double want = reference_power(o.base, o.exponent);
-      if (!same_double(got, want)) {
-        if (++wrong <= 5)
-          ADD_FAILURE() << family.name << ": " << std::hexfloat << o.base << " ^ " << o.exponent
-                        << " gives " << got << ", correctly rounded " << want;
+  for (const auto& phase : phases) {
+    const long count = case_count() / phase.share;
+    for (const Family& family : families()) {
+      Random random(20261225);
+      long wrong = 0;
+      for (long i = 0; i < count; ++i) {
+        const Operands o = family.draw(random);
+        const double got = power_from(phase.first, o.base, o.exponent);
+        const double want = reference_power(o.base, o.exponent);
+        if (!same_double(got, want)) {
+          if (++wrong <= 5)
+            ADD_FAILURE() << family.name << phase.name << ": " << std::hexfloat << o.base << " ^ "
+                          << o.exponent << " gives " << got << ", correctly rounded " << want;
+        }
       }
+      summary += std::string(family.name) + phase.name + ": " + std::to_string(count) + ", " +
+                 std::to_string(wrong) + "\n";
     }
-    summary += std::string(family.name) + ": " + std::to_string(count) + ", " +
-               std::to_string(wrong) + "\n";
   }
   std::fputs(summary.c_str(), stdout);
 }

@@ -2,8 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <limits>
+#include <random>
+
+#include "arith/power_of_positive.hpp"
 
 namespace hoshikaze {
 namespace {
@@ -192,6 +198,114 @@ TEST(PowerTest, SpecialValues) {
   EXPECT_TRUE(std::isnan(power(-8.0, 0.5)));         // no real power
   EXPECT_FALSE(std::signbit(power(-8.0, 1.0 / 3)));  // the same NaN on every platform
   EXPECT_EQ(power(std::numeric_limits<double>::quiet_NaN(), 0.0), 1.0);
+}
+
+// Operands per test: HOSHIKAZE_POWER_CASES, by default 200,000 (50,000 under
+// the sanitizers, which make the later phases ten times slower).
+long quick_case_count() {
+  if (const char* wanted = std::getenv("HOSHIKAZE_POWER_CASES"))
+    return std::atol(wanted);
+#if defined(__SANITIZE_ADDRESS__)
+  return 50000;
+#else
+  return 200000;
+#endif
+}
+
+bool same_double(double x, double y) {
+  return std::bit_cast<std::uint64_t>(x) == std::bit_cast<std::uint64_t>(y) ||
+         (std::isnan(x) && std::isnan(y));
+}
+
+// A positive double with its binary exponent drawn evenly from [low, high]
+// (below -1022: subnormal) and a random significand.
+double random_magnitude(std::mt19937_64& random, int low, int high) {
+  const int exponent =
+      low + static_cast<int>(random() % static_cast<std::uint64_t>(high - low + 1));
+  const std::uint64_t significand = random() >> 12;
+  if (exponent < -1022)
+    return std::bit_cast<double>(significand | 1);
+  return std::bit_cast<double>((static_cast<std::uint64_t>(exponent + 1023) << 52) | significand);
+}
+
+double uniform(std::mt19937_64& random, double low, double high) {
+  return low + (high - low) * std::ldexp(static_cast<double>(random() >> 11), -53);
+}
+
+// Operands for the quick phases: the whole range of bases, exponents that take
+// b ln a anywhere up to and past the quick phase's limits (|b ln a| = 708, the
+// ends of the double range), bases next to 1 and next to the edges of the
+// logarithm's table, and whole exponents up to and past 64.
+struct Operands {
+  double base;
+  double exponent;
+};
+
+Operands quick_phase_operands(std::mt19937_64& random) {
+  const double a = (random() % 4) == 0 ? 1.0 + random_magnitude(random, -60, -2) *
+                                                   ((random() & 1) != 0 ? 1.0 : -0.5)
+                                       : random_magnitude(random, -1074, 1023);
+  const double sign = (random() & 1) != 0 ? 1.0 : -1.0;
+  switch (random() % 6) {
+    case 0:  // near the quick phase's limits and the ends of the range
+      return {a, sign * uniform(random, 700.0, 750.0) / std::fabs(std::log(a))};
+    case 1:  // whole exponents, either sign of the base
+      return {(random() & 1) != 0 ? -a : a, sign * static_cast<double>(random() % 80)};
+    case 2:  // small exponents
+      return {a, sign * random_magnitude(random, -70, 2)};
+    case 3:  // eighths from -4 to 4, whole ones among them
+      return {a, static_cast<double>(random() % 64) / 8.0 - 4.0};
+    default:
+      return {a, sign * uniform(random, 0.0, 745.0) / std::fabs(std::log(a))};
+  }
+}
+
+// The quick phases answer only where their bounds settle the rounding, so
+// every answer is the double-double path's; this holds them to it.
+TEST(PowerQuickPhaseTest, RandomOperandsGiveTheAccurateResult) {
+  const long count = quick_case_count();
+  std::mt19937_64 random(7);
+  long mismatches = 0;
+  for (long i = 0; i < count && mismatches < 10; ++i) {
+    const Operands o = quick_phase_operands(random);
+    const double quick = power(o.base, o.exponent);
+    const double accurate = power_from(PowerPhase::double_double, o.base, o.exponent);
+    if (!same_double(quick, accurate)) {
+      ADD_FAILURE() << std::hexfloat << o.base << " ^ " << o.exponent << ": quick " << quick
+                    << ", accurate " << accurate;
+      ++mismatches;
+    }
+  }
+}
+
+// power_of_positive's quick phase against its double-double path alone, on the
+// operands of the quick phases and on m 2^-k, whose logarithms and powers come
+// a whisker from halfway points (for instance (1 + 2^-30)^(2^-23)).
+TEST(PowerQuickPhaseTest, PowerOfPositiveGivesTheAccurateResult) {
+  const long count = quick_case_count() / 2;
+  std::mt19937_64 random(11);
+  for (long i = 0; i < count; ++i) {
+    const Operands o = quick_phase_operands(random);
+    const double a = std::fabs(o.base);
+    if (o.exponent == std::floor(o.exponent))
+      continue;
+    ASSERT_TRUE(
+        same_double(power_of_positive(a, o.exponent), accurate::power_of_positive(a, o.exponent)))
+        << std::hexfloat << a << " ^ " << o.exponent;
+  }
+  for (int k = 1; k <= 60; ++k) {
+    for (int m = 1; m <= 8; ++m) {
+      const double small = std::ldexp(static_cast<double>(m), -k);
+      if (small >= 0.25)
+        continue;
+      for (const double a : {1.0 + small, 1.0 - small, 3.0, 0.1}) {
+        for (const double b : {small, -small, 0.5 + small, 1.0 / 3.0, 7.25}) {
+          EXPECT_TRUE(same_double(power_of_positive(a, b), accurate::power_of_positive(a, b)))
+              << std::hexfloat << a << " ^ " << b;
+        }
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -1,9 +1,7 @@
 // power: "^" and "pow". A whole exponent goes by binary powering in three
 // phases, each answering only when its error bound settles the rounding: long
 // double for small exponents, double-double, and 256-bit integers for the rare
-// rest. A fractional one goes to power_of_positive, except where the power is a
-// whole power of an exact root of the base (the only way a fractional power can
-// be exact or halfway between two doubles).
+// rest. A fractional one goes to power_of_positive.
 #include "arith/power.hpp"
 
 #include <bit>
@@ -188,78 +186,53 @@ double wide_whole_power(double a, std::uint64_t n, bool reciprocal) {
   return wide::rounded(value, (below + above) / 2);
 }
 
-// a^n for a positive finite a and 1 <= n <= 2^31, or a^-n.
-double whole_power(double a, std::uint64_t n, bool reciprocal) {
+// a^n for a positive finite a and 1 <= n <= 2^31, or a^-n, from phase `first` on.
+double whole_power(PowerPhase first, double a, std::uint64_t n, bool reciprocal) {
   double result = 0.0;
-  if (quick_whole_power(a, n, reciprocal, result))
+  if (first == PowerPhase::quick && quick_whole_power(a, n, reciprocal, result))
     return result;
-  if (double_double_whole_power(a, n, reciprocal, result))
+  if (first != PowerPhase::wide && double_double_whole_power(a, n, reciprocal, result))
     return result;
   return wide_whole_power(a, n, reciprocal);
 }
 
-// Whether b = n / 2^k (k >= 1, |n| <= 2^31) and a = r^(2^k) for a double r, and
-// then r and n: a^b is then r^n exactly. a = q 2^e (q odd) has an exact root
-// only for q = s^(2^k) with s < 2^(53 / 2^k), so k <= 5 for q > 1, and for q =
-// 1 while 2^k divides e, so k <= 10 (e = -1024); no more than 10 halvings are
-// tried.
-bool exact_root(double a, double b, double& root, double& whole) {
-  constexpr int max_halvings = 10;
-  int e = 0;
-  double m = std::frexp(a, &e);  // a = m 2^e, exact for subnormals too
-  double n = b;
-  for (int k = 1; k <= max_halvings; ++k) {
-    if ((e & 1) != 0) {  // make the exponent even
-      m *= 2.0;
-      e -= 1;
-    }
-    const double s = std::sqrt(m);  // correctly rounded; exact when m is a square
-    const DoubleDouble square = double_double::two_product(s, s);
-    if (square.hi != m || square.lo != 0.0)
-      return false;
-    m = s;
-    e /= 2;
-    n *= 2.0;  // exact
-    if (n == std::floor(n)) {
-      if (!(std::fabs(n) <= max_whole_exponent))
-        return false;
-      root = std::ldexp(m, e);  // r lies between a and 1: a double
-      whole = n;
-      return true;
-    }
-  }
-  return false;
-}
-
-double signed_whole_power(double a, double b) {
+double signed_whole_power(PowerPhase first, double a, double b) {
   const bool negative = a < 0 && std::fmod(b, 2.0) != 0;  // 2^53 and above are even
   double magnitude = 1.0;
   if (std::fabs(b) <= max_whole_exponent) {
-    if (b != 0)
-      magnitude = whole_power(std::fabs(a), static_cast<std::uint64_t>(std::fabs(b)), b < 0);
+    if (b != 0) {
+      magnitude = whole_power(first, std::fabs(a), static_cast<std::uint64_t>(std::fabs(b)), b < 0);
+    }
   } else if (std::fabs(b) >= overwhelming_exponent) {
     magnitude = (std::fabs(a) > 1.0) == (b > 0) ? HUGE_VAL : 0.0;
   } else {
-    magnitude = power_of_positive(std::fabs(a), b);
+    magnitude = first == PowerPhase::quick ? power_of_positive(std::fabs(a), b)
+                                           : accurate::power_of_positive(std::fabs(a), b);
   }
   return negative ? -magnitude : magnitude;
 }
 
 }  // namespace
 
-double power(double a, double b) {
+double power_from(PowerPhase first, double a, double b) {
   if (a == 0.0 || !std::isfinite(a) || !std::isfinite(b) || a == 1.0) {
     return std::pow(a, b);  // the exact special values of C's pow
   }
   if (b == std::floor(b))
-    return signed_whole_power(a, b);
+    return signed_whole_power(first, a, b);
   if (a < 0)
     return std::numeric_limits<double>::quiet_NaN();  // no real power of a fractional exponent
+  if (first == PowerPhase::quick)
+    return power_of_positive(a, b);
   double root = 0.0;
   double whole = 0.0;
   if (exact_root(a, b, root, whole))
-    return signed_whole_power(root, whole);
-  return power_of_positive(a, b);
+    return signed_whole_power(first, root, whole);
+  return accurate::power_of_positive(a, b);
+}
+
+double power(double a, double b) {
+  return power_from(PowerPhase::quick, a, b);
 }
 
 }  // namespace hoshikaze

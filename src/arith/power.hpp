@@ -1,16 +1,32 @@
-// Powers for "^" and "pow", identical on every platform where the exponent is whole.
+// Powers for "^" and "pow", bit for bit the same on every platform.
 #pragma once
 
 namespace hoshikaze {
 
-// a raised to b, bit for bit the same on every platform (platforms' pow differ,
-// some by several units in the last place for whole exponents). A whole
-// exponent up to 2^31 goes by binary powering in double-double, any other
-// finite exponent of a positive base by e^(b ln a) in double-double; both are
-// correctly rounded but for the rarest of cases, overflow to infinity and
-// subnormal results included. A negative base with a fractional exponent gives
+// a raised to b, nearest with ties to even, overflow to infinity and subnormal
+// results rounded once (platforms' pow differ, some by several units in the
+// last place). A whole exponent up to 2^31 in magnitude goes by binary
+// powering, long double, then double-double, then 256-bit integers, each phase
+// answering only where its error bound settles the rounding: correctly rounded
+// unless a^b lies within 2^-220 (relative) of a point halfway between two
+// doubles, which no whole power is known to do; exact and halfway powers are
+// decided exactly. Any other finite exponent of a positive base goes by
+// power_of_positive (exact and halfway powers exactly too, the rest correctly
+// rounded unless within about 2^-100 of a halfway point); from 2^64 on the
+// power is infinite or zero. A negative base with a fractional exponent gives
 // NaN; zero, infinite and NaN operands, and a base of 1, are the library's
 // pow's exact special values.
 double power(double a, double b);
+
+// The phase at which power_from starts: the quick one (power itself),
+// double-double (whole exponents then the 256-bit phase where it cannot
+// decide; fractional ones by accurate::power_of_positive and the exact roots),
+// or the 256-bit phase alone (for whole exponents; fractional ones as from
+// double-double).
+enum class PowerPhase { quick, double_double, wide };
+
+// power(a, b) from a later phase on: the same result, only more slowly. For the
+// tests that hold each phase against the next and against a reference.
+double power_from(PowerPhase first, double a, double b);
 
 }  // namespace hoshikaze
