@@ -300,6 +300,16 @@ double round_to_whole(DoubleDouble v) {
 
 }  // namespace
 
+elementary_accurate::ScaledExponential elementary_accurate::exponential_parts(DoubleDouble y) {
+  const double k = std::floor(y.hi * inverse_ln2 + 0.5);
+  const double t = y.hi - k * exp_ln2_part1;  // exact
+  DoubleDouble r = subtract(dd(t), two_product(k, exp_ln2_part2));
+  r = add(r, dd(y.lo));
+  r = add(r, dd(-k * exp_ln2_part3));
+  return {polynomial(exp_coefficients, exp_exact_terms, r),
+          static_cast<int>(k)};  // e_r in [0.7, 1.42]
+}
+
 double elementary_accurate::exponential_of(DoubleDouble y) {
   if (std::isnan(y.hi))
     return y.hi;
@@ -307,13 +317,7 @@ double elementary_accurate::exponential_of(DoubleDouble y) {
     return infinity;
   if (y.hi < exp_underflow_bound)
     return 0.0;
-  const double k = std::floor(y.hi * inverse_ln2 + 0.5);
-  const double t = y.hi - k * exp_ln2_part1;  // exact
-  DoubleDouble r = subtract(dd(t), two_product(k, exp_ln2_part2));
-  r = add(r, dd(y.lo));
-  r = add(r, dd(-k * exp_ln2_part3));
-  const DoubleDouble e_r = polynomial(exp_coefficients, exp_exact_terms, r);  // in [0.7, 1.42]
-  const int k_int = static_cast<int>(k);
+  const auto [e_r, k_int] = exponential_parts(y);
   if (k_int > least_normal_exponent)
     return std::ldexp(round_to_double(e_r), k_int);  // exact, or an overflow to inf
   // A subnormal result: round at the place of the least subnormal, once.

@@ -30,4 +30,13 @@ double_double::DoubleDouble log_of_positive(double x);
 // accuracy of its exponent.
 double exponential_of(double_double::DoubleDouble y);
 
+// e^y = 2^k e_r, e_r in [0.7, 1.42] to about 2^-102 relative beside y's own
+// error, for a double-double y with -745.2 <= y.hi <= 709.8: exponential_of
+// before its rounding, for the powers, which round it themselves.
+struct ScaledExponential {
+  double_double::DoubleDouble e_r;
+  int k;
+};
+ScaledExponential exponential_parts(double_double::DoubleDouble y);
+
 }  // namespace hoshikaze::elementary_accurate

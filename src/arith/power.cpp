@@ -11,12 +11,13 @@
 
 #include "arith/double_double.hpp"
 #include "arith/power_of_positive.hpp"
+#include "arith/scaled_double_double.hpp"
 #include "arith/wide_number.hpp"
 
 namespace hoshikaze {
 namespace {
 
-using double_double::DoubleDouble;
+using scaled::Scaled;
 
 constexpr double max_whole_exponent = 2147483648.0;  // 2^31: exponents stay far inside int64
 
@@ -80,74 +81,26 @@ bool quick_whole_power(double a, std::uint64_t n, bool reciprocal, double& resul
 
 // ---- double-double ----
 
-// A value as significand * 2^exponent, the significand's high part in [0.5, 1).
-struct Scaled {
-  DoubleDouble significand;
-  std::int64_t exponent;
-};
-
-// Exact: frexp and ldexp only move the binary point.
-Scaled normalized(DoubleDouble x, std::int64_t exponent) {
-  int shift = 0;
-  const double hi = std::frexp(x.hi, &shift);
-  return {{hi, std::ldexp(x.lo, -shift)}, exponent + shift};
-}
-
-Scaled multiply(const Scaled& x, const Scaled& y) {
-  return normalized(double_double::multiply(x.significand, y.significand), x.exponent + y.exponent);
-}
-
-// significand * 2^exponent rounded once to a double, exactly: from 2^1024 on it
-// is infinite; below 2^-1021 it is rounded at the last subnormal place, 2^-1074
-// (from 2^-1021 on the value is normal whatever the sign of the low part).
-double rounded(const Scaled& x) {
-  constexpr std::int64_t first_infinite = 1025;  // significand >= 0.5
-  constexpr std::int64_t first_normal = -1020;
-  constexpr std::int64_t all_zero = -1080;  // below half the least subnormal
-  if (x.exponent >= first_infinite)
-    return HUGE_VAL;
-  if (x.exponent >= first_normal) {
-    return std::ldexp(x.significand.hi + x.significand.lo, static_cast<int>(x.exponent));
-  }
-  if (x.exponent < all_zero)
-    return 0.0;
-  // Units of 2^-1074: at most 2^53 of them. hi is exact in these units, and so
-  // are its whole part and the rest; the rest and lo are compared, not added.
-  const int shift = static_cast<int>(x.exponent) + 1074;
-  const double hi = std::ldexp(x.significand.hi, shift);
-  const double lo = std::ldexp(x.significand.lo, shift);
-  double units = std::floor(hi);
-  const double rest = hi - units;  // in [0, 1); the value is units + rest + lo
-  const double above_half = rest - 0.5;
-  if (rest >= -lo && (above_half > -lo || (above_half == -lo && std::fmod(units, 2.0) != 0)))
-    units += 1;  // ties to even; below units (rest < -lo) the value still rounds to units
-  return std::ldexp(units, -1074);
-}
-
 // Binary powering in double-double: each product has a relative error of at
 // most 4 2^-106 (the partial products and the neglected lo * lo), and, counted
 // as for the quick phase, a^n is within (n - 1) 2^-104 (1 + 2^-70) of itself;
 // the reciprocal adds at most 2^-102. Taken: (n + 4) 2^-103, a margin of 2.
 bool double_double_whole_power(double a, std::uint64_t n, bool reciprocal, double& result) {
   Scaled value{{1.0, 0.0}, 0};
-  Scaled square = normalized({a, 0.0}, 0);
+  Scaled square = scaled::normalized({a, 0.0}, 0);
   for (std::uint64_t count = n;;) {
     if ((count & 1) != 0)
-      value = multiply(value, square);
+      value = scaled::multiply(value, square);
     count >>= 1;
     if (count == 0)
       break;
-    square = multiply(square, square);
+    square = scaled::multiply(square, square);
   }
-  if (reciprocal)
-    value = normalized(double_double::divide({1.0, 0.0}, value.significand), -value.exponent);
-  const double margin = static_cast<double>(n + 4) * 0x1p-103 * value.significand.hi;
-  const double low =
-      rounded(normalized(double_double::add(value.significand, {-margin, 0.0}), value.exponent));
-  const double high =
-      rounded(normalized(double_double::add(value.significand, {margin, 0.0}), value.exponent));
-  result = high;
-  return low == high;
+  if (reciprocal) {
+    value =
+        scaled::normalized(double_double::divide({1.0, 0.0}, value.significand), -value.exponent);
+  }
+  return scaled::rounds_surely(value, static_cast<double>(n + 4) * 0x1p-103, result);
 }
 
 // ---- 256 bits ----
@@ -222,13 +175,7 @@ double power_from(PowerPhase first, double a, double b) {
     return signed_whole_power(first, a, b);
   if (a < 0)
     return std::numeric_limits<double>::quiet_NaN();  // no real power of a fractional exponent
-  if (first == PowerPhase::quick)
-    return power_of_positive(a, b);
-  double root = 0.0;
-  double whole = 0.0;
-  if (exact_root(a, b, root, whole))
-    return signed_whole_power(first, root, whole);
-  return accurate::power_of_positive(a, b);
+  return first == PowerPhase::quick ? power_of_positive(a, b) : accurate::power_of_positive(a, b);
 }
 
 double power(double a, double b) {

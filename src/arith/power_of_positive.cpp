@@ -15,15 +15,9 @@
 #include "arith/elementary_tables.hpp"
 #include "arith/power.hpp"
 #include "arith/power_tables.hpp"
+#include "arith/scaled_double_double.hpp"
 
 namespace hoshikaze {
-
-double accurate::power_of_positive(double a, double b) {
-  using double_double::dd;
-  using double_double::multiply;
-  return elementary_accurate::exponential_of(
-      multiply(dd(b), elementary_accurate::log_of_positive(a)));
-}
 
 namespace {
 
@@ -168,8 +162,6 @@ bool quick_power_of_positive(double a, double b, double& result) {
   return true;
 }
 
-}  // namespace
-
 // a = q 2^e (q odd) has an exact 2^k-th root only for q = s^(2^k) with s <
 // 2^(53 / 2^k), so k <= 5 for q > 1, and for q = 1 while 2^k divides e, so k
 // <= 10 (e = -1024); no more halvings are tried.
@@ -202,14 +194,54 @@ bool exact_root(double a, double b, double& root, double& whole) {
   return false;
 }
 
-double power_of_positive(double a, double b) {
-  double result = 0.0;
-  if (quick_power_of_positive(a, b, result))
-    return result;
+// ---- double-double ----
+//
+// ln a to 2^-100 relative (the double-double path's own analysis comes to
+// about 2^-104; taken: 16 times that), the product with b adds 2^-104: y is
+// within 1.07 2^-100 |y| of b ln a, which moves e^y by as much, relatively;
+// e^y's own evaluation is good to about 2^-102 (taken: 2^-100). In all within
+// (1.07 |y| + 1) 2^-100; taken: (|y| + 1) 2^-99. Beyond the bounds of the
+// exponential the power is surely infinite (e^709.79 > 2^1024) or zero (below
+// e^-745.14, half the least subnormal).
+constexpr double exp_overflow_bound = 709.8;
+constexpr double exp_underflow_bound = -745.2;
+
+bool double_double_power(double a, double b, double& result) {
+  const double_double::DoubleDouble y =
+      double_double::multiply(double_double::dd(b), elementary_accurate::log_of_positive(a));
+  if (y.hi > exp_overflow_bound) {
+    result = HUGE_VAL;
+    return true;
+  }
+  if (y.hi < exp_underflow_bound) {
+    result = 0.0;
+    return true;
+  }
+  const elementary_accurate::ScaledExponential parts = elementary_accurate::exponential_parts(y);
+  return scaled::rounds_surely(scaled::normalized(parts.e_r, parts.k),
+                               (std::fabs(y.hi) + 1.0) * 0x1p-99, result);
+}
+
+}  // namespace
+
+double accurate::power_of_positive(double a, double b) {
   double root = 0.0;
   double whole = 0.0;
   if (exact_root(a, b, root, whole))
     return power(root, whole);
+  double result = 0.0;
+  if (double_double_power(a, b, result))
+    return result;
+  // Within about 2^-90 of a point halfway between two doubles: the nearest
+  // double to the double-double value.
+  return elementary_accurate::exponential_of(
+      double_double::multiply(double_double::dd(b), elementary_accurate::log_of_positive(a)));
+}
+
+double power_of_positive(double a, double b) {
+  double result = 0.0;
+  if (quick_power_of_positive(a, b, result))
+    return result;
   return accurate::power_of_positive(a, b);
 }
 

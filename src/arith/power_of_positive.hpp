@@ -6,22 +6,18 @@
 namespace hoshikaze {
 
 // a^b for a finite a > 0 and a finite b with |b| < 2^64 (beyond, b ln a would
-// overflow the exact product; "^" settles those itself); overflow gives +inf,
-// underflow 0 or a correctly rounded subnormal. A quick long double phase
-// answers where its error bound settles the rounding; a power that is exact or
-// halfway between two doubles (a whole power of an exact root of a) is then
-// taken by the whole path of "^", and the rest by the double-double path.
+// overflow the exact product; "^" settles those itself), nearest with ties to
+// even: overflow gives +inf, underflow 0 or a subnormal rounded once. A quick
+// long double phase answers where its error bound settles the rounding; then a
+// power that is exact or halfway between two doubles (a whole power of an
+// exact root of a) is taken by the whole path of "^", and the rest by
+// double-double with a proven bound; where that cannot decide either (within
+// about 2^-90 of a halfway point), the double-double value is rounded.
 double power_of_positive(double a, double b);
 
-// Whether b = n / 2^k (k >= 1, |n| <= 2^31) and a = r^(2^k) for a double r,
-// and then r and n: a^b is r^n exactly, and only then can a fractional power
-// of doubles be exact or halfway between two.
-bool exact_root(double a, double b, double& root, double& whole);
-
 namespace accurate {
-// The double-double path alone: the same as power_of_positive wherever the
-// power is not exact or halfway, only more slowly. For the tests that show the
-// quick phase changes no result.
+// The same without the quick phase: the same result, only more slowly. For
+// the tests that show the quick phase changes no result.
 double power_of_positive(double a, double b);
 }  // namespace accurate
 
