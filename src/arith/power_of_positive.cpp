@@ -31,6 +31,12 @@ struct Pair {
   Extended lo;
 };
 
+// ln a as a pair, and the relative error of the pair in units of u.
+struct Logarithm {
+  Pair value;
+  Extended error;
+};
+
 Pair two_sum(Extended a, Extended b) {  // Knuth: exact for any a, b
   const Extended s = a + b;
   const Extended b_virtual = s - a;
@@ -63,7 +69,8 @@ Pair two_product(Extended b, Extended x) {
 // (for k = 0 only the table's tail, 2^-120, against |ln a| >= 2^-9 outside the
 // interval around 1, where the table gives 0). As the quick logarithm shows,
 // |t| <= 1.02 |ln a| for k = 0, and |ln a| >= 0.3436 for k != 0, so the pair
-// is within 0.22u |ln a| of ln a. u = 2^-64.
+// is within 0.22u |ln a| of ln a; for k != 0, where 0.2u |t| <= 0.0024u |ln a|
+// and the rest is below 2^-99 |ln a|, within 0.0025u |ln a|. u = 2^-64.
 constexpr std::uint64_t log_offset = 0x3fe6900000000000;
 constexpr int log_index_shift = 45;
 constexpr std::uint64_t log_index_mask = 127;
@@ -77,7 +84,7 @@ constexpr Extended log1p_tail[] = {-0x8.000000000000000p-4L, 0xa.aaaaaaaaaaaaaab
                                    -0xa.aaaaaaaaaaaaaabp-6L, 0x9.249249249249249p-6L,
                                    -0x8.000000000000000p-6L};
 
-Pair log_as_pair(double a) {  // a > 0, finite
+Logarithm log_as_pair(double a) {  // a > 0, finite
   auto bits = std::bit_cast<std::uint64_t>(a);
   std::int32_t k = 0;
   if (bits < least_normal_bits) {  // subnormal: made normal, exactly
@@ -91,10 +98,13 @@ Pair log_as_pair(double a) {  // a > 0, finite
   const Extended t = static_cast<Extended>(z) *
                          static_cast<Extended>(elementary_tables::quick_log_reciprocals[i]) -
                      1.0L;
-  Extended q = log1p_tail[6];
-  for (std::size_t j = 6; j-- > 0;)
-    q = q * t + log1p_tail[j];
-  const Pair series = two_sum(t, (t * t) * q);
+  // Q by Estrin's scheme, so that its products overlap.
+  const Extended t2 = t * t;
+  const Extended t4 = t2 * t2;
+  const Extended q = (log1p_tail[0] + log1p_tail[1] * t) +
+                     (t2 * (log1p_tail[2] + log1p_tail[3] * t) +
+                      t4 * ((log1p_tail[4] + log1p_tail[5] * t) + t2 * log1p_tail[6]));
+  const Pair series = two_sum(t, t2 * q);
   const auto k_extended = static_cast<Extended>(k);
   const Pair head =
       two_sum(k_extended * ln2_part1, elementary_tables::quick_minus_log_reciprocals[i]);
@@ -103,22 +113,21 @@ Pair log_as_pair(double a) {  // a > 0, finite
       head.lo + sum.lo +
       (k_extended * ln2_part2 +
        (static_cast<Extended>(power_tables::quick_minus_log_reciprocal_tails[i]) + series.lo));
-  return {sum.hi, rest};
+  return {{sum.hi, rest}, k == 0 ? 0.22L : 0.0025L};
 }
 
 // ---- e^y for y = hi + lo ----
 //
 // y = b ln a as the exact product of b and the pair's hi plus b lo (rounded:
-// u 2u |y|): within 0.23u |y| of b ln a. k = round(32 y / ln 2), r = (hi - k
-// L1/32) - k L2/32 + lo, |r| <= 0.0109: k L1/32 is exact (15 + 48 bits) and so
-// is the difference (multiples of ulp(hi) below 2^-6, hi >= 2^-7 when k != 0);
-// the two other sums round (0.022u) and the parts leave out 2^-102: e^r moves
-// by 0.023u. e^r = 1 + p, p = r + r^2 E(r) with E = 1/2! + r/3! + ... + r^5/7!:
-// the series leaves out 0.09u, r^2 E is at most 0.0055 |r| and good to 4u of
-// itself, r + r^2 E rounds (0.011u). Then 2^(j/32) e^r = T + (T p + tail): the
-// product and the sum round, 0.011u and u. In all within 1.2u + 0.23u |y| of
-// itself; taken: (3 + |y|/2) 2^-64, a margin of 2.2 and more. For |y| < 708
-// the result is normal and the scaling by 2^(k >> 5) is exact.
+// u 2u |y|): within (e + 0.01)u |y| of b ln a, e the logarithm's error. k = round(32 y / ln 2), r =
+// (hi - k L1/32) - k L2/32 + lo, |r| <= 0.0109: k L1/32 is exact (15 + 48 bits) and so is the
+// difference (multiples of ulp(hi) below 2^-6, hi >= 2^-7 when k != 0); the two other sums round
+// (0.022u) and the parts leave out 2^-102: e^r moves by 0.023u. e^r = 1 + p, p = r + r^2 E(r) with
+// E = 1/2! + r/3! + ... + r^5/7!: the series leaves out 0.09u, r^2 E is at most 0.0055 |r| and good
+// to 5u of itself, r + r^2 E rounds (0.011u). Then 2^(j/32) e^r = T + (T p + tail): the product and
+// the sum round, 0.011u and u. In all within 1.2u + (e + 0.01)u |y| of itself; taken: (3 + 2 (e +
+// 0.01) |y|) 2^-64, a margin of 2 and more. For |y| < 708 the result is normal and the scaling by
+// 2^(k >> 5) is exact.
 constexpr Extended quick_power_limit = 708.0L;
 constexpr double steps_over_ln2 = 0x1.71547652b82fep+5;  // 32/ln 2, near enough
 constexpr Extended ln2_over_steps_part1 = ln2_part1 / 32;
@@ -132,7 +141,8 @@ constexpr int double_bias = 1023;
 bool quick_power_of_positive(double a, double b, double& result) {
   if (!(std::fabs(b) < 0x1p64))
     return false;
-  const Pair log_a = log_as_pair(a);
+  const Logarithm logarithm = log_as_pair(a);
+  const Pair& log_a = logarithm.value;
   const Pair product = two_product(static_cast<Extended>(b), log_a.hi);
   const Extended hi = product.hi;
   const Extended lo = product.lo + static_cast<Extended>(b) * log_a.lo;
@@ -143,15 +153,16 @@ bool quick_power_of_positive(double a, double b, double& result) {
   const auto k_extended = static_cast<Extended>(k);
   const Extended r =
       ((hi - k_extended * ln2_over_steps_part1) - k_extended * ln2_over_steps_part2) + lo;
-  Extended e = exp_tail[5];
-  for (std::size_t j = 5; j-- > 0;)
-    e = e * r + exp_tail[j];
-  const Extended p = r + (r * r) * e;
+  const Extended r2 = r * r;
+  const Extended e = (exp_tail[0] + exp_tail[1] * r) +
+                     r2 * ((exp_tail[2] + exp_tail[3] * r) + r2 * (exp_tail[4] + exp_tail[5] * r));
+  const Extended p = r + r2 * e;
   const auto j = static_cast<std::size_t>(k & 31);
   const Extended table = power_tables::exp2_of_steps[j];
   const Extended y =
       table + (table * p + static_cast<Extended>(power_tables::exp2_of_steps_tails[j]));
-  const Extended bound = (3.0L + 0.5L * std::fabs(hi)) * 0x1p-64L * y;
+  const Extended growth = 2.0L * (logarithm.error + 0.01L);
+  const Extended bound = (3.0L + growth * std::fabs(hi)) * 0x1p-64L * y;
   const auto low = static_cast<double>(y - bound);
   const auto high = static_cast<double>(y + bound);
   if (low != high)
