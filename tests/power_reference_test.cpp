@@ -191,7 +191,7 @@ TEST(PowerReferenceTest, EveryFamilyIsCorrectlyRoundedFromEveryPhase) {
     long share;  // of the operands, the later (slower) phases taking fewer
   } phases[] = {{"", PowerPhase::quick, 1},
                 {" (from double-double)", PowerPhase::double_double, 4},
-                {" (256 bits alone)", PowerPhase::wide, 10}};
+                {" (last phase alone)", PowerPhase::last, 20}};
   std::string summary = "family: checked, wrong\n";
   for (const auto& phase : phases) {
     const long count = case_count() / phase.share;

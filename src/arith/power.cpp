@@ -144,9 +144,22 @@ double whole_power(PowerPhase first, double a, std::uint64_t n, bool reciprocal)
   double result = 0.0;
   if (first == PowerPhase::quick && quick_whole_power(a, n, reciprocal, result))
     return result;
-  if (first != PowerPhase::wide && double_double_whole_power(a, n, reciprocal, result))
+  if (first != PowerPhase::last && double_double_whole_power(a, n, reciprocal, result))
     return result;
   return wide_whole_power(a, n, reciprocal);
+}
+
+// a^b for a > 0 by e^(b ln a), from phase `first` on.
+double fractional_power(PowerPhase first, double a, double b) {
+  switch (first) {
+    case PowerPhase::quick:
+      return power_of_positive(a, b);
+    case PowerPhase::double_double:
+      return accurate::power_of_positive(a, b);
+    case PowerPhase::last:
+      break;
+  }
+  return last_phase::power_of_positive(a, b);
 }
 
 double signed_whole_power(PowerPhase first, double a, double b) {
@@ -159,8 +172,7 @@ double signed_whole_power(PowerPhase first, double a, double b) {
   } else if (std::fabs(b) >= overwhelming_exponent) {
     magnitude = (std::fabs(a) > 1.0) == (b > 0) ? HUGE_VAL : 0.0;
   } else {
-    magnitude = first == PowerPhase::quick ? power_of_positive(std::fabs(a), b)
-                                           : accurate::power_of_positive(std::fabs(a), b);
+    magnitude = fractional_power(first, std::fabs(a), b);
   }
   return negative ? -magnitude : magnitude;
 }
@@ -175,7 +187,7 @@ double power_from(PowerPhase first, double a, double b) {
     return signed_whole_power(first, a, b);
   if (a < 0)
     return std::numeric_limits<double>::quiet_NaN();  // no real power of a fractional exponent
-  return first == PowerPhase::quick ? power_of_positive(a, b) : accurate::power_of_positive(a, b);
+  return fractional_power(first, a, b);
 }
 
 double power(double a, double b) {

@@ -12,18 +12,17 @@ namespace hoshikaze {
 // doubles, which no whole power is known to do; exact and halfway powers are
 // decided exactly. Any other finite exponent of a positive base goes by
 // power_of_positive (exact and halfway powers exactly too, the rest correctly
-// rounded unless within about 2^-100 of a halfway point); from 2^64 on the
-// power is infinite or zero. A negative base with a fractional exponent gives
+// rounded unless within 2^-743 of a halfway point); from 2^64 on the power is
+// infinite or zero. A negative base with a fractional exponent gives
 // NaN; zero, infinite and NaN operands, and a base of 1, are the library's
 // pow's exact special values.
 double power(double a, double b);
 
 // The phase at which power_from starts: the quick one (power itself),
-// double-double (whole exponents then the 256-bit phase where it cannot
-// decide; fractional ones by accurate::power_of_positive and the exact roots),
-// or the 256-bit phase alone (for whole exponents; fractional ones as from
-// double-double).
-enum class PowerPhase { quick, double_double, wide };
+// double-double (then the last phase where it cannot decide), or the last
+// phase alone: 256-bit integers for whole exponents, multi-precision e^(b ln a)
+// for fractional ones (accurate:: and last_phase::power_of_positive).
+enum class PowerPhase { quick, double_double, last };
 
 // power(a, b) from a later phase on: the same result, only more slowly. For the
 // tests that hold each phase against the next and against a reference.

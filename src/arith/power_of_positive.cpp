@@ -13,6 +13,7 @@
 #include "arith/double_double.hpp"
 #include "arith/elementary_accurate.hpp"
 #include "arith/elementary_tables.hpp"
+#include "arith/multi_precision.hpp"
 #include "arith/power.hpp"
 #include "arith/power_tables.hpp"
 #include "arith/scaled_double_double.hpp"
@@ -233,6 +234,35 @@ bool double_double_power(double a, double b, double& result) {
                                (std::fabs(y.hi) + 1.0) * 0x1p-99, result);
 }
 
+// ---- multi-precision, the last phase ----
+//
+// Reached only where |b ln a| <= 745.2 (the double-double phase settles the
+// rest). ln a has a relative error below 2^(12 - 64 N), the product adds
+// 2^(1 - 64 N): y is within 2^(21.6 - 64 N) of b ln a (|y| < 2^9.6), which moves
+// e^y by as much, relatively, beside the exponential's own 2^(16 - 64 N): in all
+// below 2^(21.7 - 64 N); taken: 2^(24 - 64 N).
+template <std::size_t N>
+bool multi_precision_power(double a, double b, double& result) {
+  const multi_precision::Number<N> y = multi_precision::multiply(
+      multi_precision::from_double<N>(b), multi_precision::natural_log<N>(a));
+  return multi_precision::round_surely(multi_precision::exponential(y),
+                                       -static_cast<int>(multi_precision::bits_of<N> - 24), result);
+}
+
+// The last phase at 384 bits, then at 768 where 384 cannot decide; false only
+// within 2^-743 of a halfway point, which a power that is not exact or halfway
+// is not known to come.
+bool last_phase_power(double a, double b, double& result) {
+  return multi_precision_power<multi_precision::first_level>(a, b, result) ||
+         multi_precision_power<multi_precision::second_level>(a, b, result);
+}
+
+// The nearest double to the double-double value, for what no phase decides.
+double double_double_guess(double a, double b) {
+  return elementary_accurate::exponential_of(
+      double_double::multiply(double_double::dd(b), elementary_accurate::log_of_positive(a)));
+}
+
 }  // namespace
 
 double accurate::power_of_positive(double a, double b) {
@@ -241,12 +271,22 @@ double accurate::power_of_positive(double a, double b) {
   if (exact_root(a, b, root, whole))
     return power(root, whole);
   double result = 0.0;
-  if (double_double_power(a, b, result))
+  if (double_double_power(a, b, result) || last_phase_power(a, b, result))
     return result;
-  // Within about 2^-90 of a point halfway between two doubles: the nearest
-  // double to the double-double value.
-  return elementary_accurate::exponential_of(
-      double_double::multiply(double_double::dd(b), elementary_accurate::log_of_positive(a)));
+  return double_double_guess(a, b);
+}
+
+double last_phase::power_of_positive(double a, double b) {
+  double root = 0.0;
+  double whole = 0.0;
+  if (exact_root(a, b, root, whole))
+    return power(root, whole);
+  const double y =
+      double_double::multiply(double_double::dd(b), elementary_accurate::log_of_positive(a)).hi;
+  double result = 0.0;
+  if (y >= exp_underflow_bound && y <= exp_overflow_bound && last_phase_power(a, b, result))
+    return result;
+  return accurate::power_of_positive(a, b);  // infinite or zero, as double-double settles
 }
 
 double power_of_positive(double a, double b) {

@@ -11,8 +11,9 @@ namespace hoshikaze {
 // long double phase answers where its error bound settles the rounding; then a
 // power that is exact or halfway between two doubles (a whole power of an
 // exact root of a) is taken by the whole path of "^", and the rest by
-// double-double with a proven bound; where that cannot decide either (within
-// about 2^-90 of a halfway point), the double-double value is rounded.
+// double-double with a proven bound, and where that cannot decide either
+// (within about 2^-90 of a halfway point), at 384 and then 768 bits with proven
+// bounds: correctly rounded unless a^b lies within 2^-743 of a halfway point.
 double power_of_positive(double a, double b);
 
 namespace accurate {
@@ -20,5 +21,11 @@ namespace accurate {
 // the tests that show the quick phase changes no result.
 double power_of_positive(double a, double b);
 }  // namespace accurate
+
+namespace last_phase {
+// The multi-precision phase alone (after the exact roots): the same result
+// again, slower still; for the tests that hold it against a reference.
+double power_of_positive(double a, double b);
+}  // namespace last_phase
 
 }  // namespace hoshikaze
