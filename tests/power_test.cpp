@@ -77,8 +77,8 @@ TEST(PowerTest, FractionalExponentsAreCorrectlyRounded) {
   }
 }
 
-// Exact and halfway powers, whole powers next to a halfway point, and published
-// hard cases of pow, each the correctly rounded value by exact rational
+// Exact and halfway powers, powers next to a halfway point (found and made),
+// and published hard cases of pow, each the correctly rounded value by exact rational
 // arithmetic or mpmath at 4000 bits (tests/tools/power_vectors.py). Halfway
 // values go to the even neighbour, the sign of a zero included.
 TEST(PowerTest, HardCasesAreCorrectlyRounded) {
@@ -127,10 +127,27 @@ TEST(PowerTest, HardCasesAreCorrectlyRounded) {
       {0x1.0000016054b97p+0, -0x1.7a1a091000000p+30, 0x1.3e0b671afbcdep-188},
       {0x1.000003a9157dcp+0, 0x1.f54af90000000p+30, 0x1.c62d82c23ec03p+661},
       {0x1.fffffd497c803p-1, 0x1.7c64372400000p+30, 0x1.dc533ed8ee3b0p-187},  // 2^-83 from halfway
-      {0x1.ffffffffffffcp-1, 0x1.fffffffffffffp-2, 0x1.ffffffffffffep-1},     // 102
-      {0x1.ffffffffffffcp-1, -0x1.ffffffffffffdp-2, 0x1.0000000000001p+0},    // 103
-      {0x1.ffffffffffff0p-1, -0x1.ffffffffffff6p-3, 0x1.0000000000002p+0},    // 149
-      {0x1.ffffffffffff8p-1, -0x1.ffffffffffffbp-3, 0x1.0000000000001p+0},    // 153
+      {0x1.0000000000001p+0, 0x1.0000000000000p+26, 0x1.0000004000000p+0},  // 2^-79.6 below halfway
+      {0x1.0000000000002p+0, 0x1.0000000000000p+25, 0x1.0000004000000p+0},
+      {0x1.0000000000040p+0, 0x1.0000000000000p+20, 0x1.0000004000000p+0},
+      {0x1.0000000000003p+0, 0x1.5555550000000p+24, 0x1.0000003ffffffp+0},  // m n = 2^26 - 1
+      {-0x1.0000000000001p+0, 0x1.0000000000000p+26, 0x1.0000004000000p+0},
+      {0x1.0000000000001p+0, -0x1.0000000000000p+26, 0x1.ffffff8000001p-1},
+      {0x1.0000000000001p+104, 0x1.0000000000000p-1,
+       0x1.0000000000000p+52},  // 2^-107 below halfway
+      {0x1.0000000000003p+104, 0x1.0000000000000p-1, 0x1.0000000000001p+52},
+      {0x1.000000000000bp+104, 0x1.0000000000000p-1, 0x1.0000000000005p+52},
+      {0x1.00000000000c9p+104, 0x1.0000000000000p-1, 0x1.0000000000064p+52},
+      {0x1.0000000000001p-496, 0x1.0000000000000p-1, 0x1.0000000000000p-248},  // the same, scaled
+      {0x1.0000000000001p+504, 0x1.0000000000000p-1, 0x1.0000000000000p+252},
+      {0x1.0000000000001p-1022, 0x1.0000000000000p-1,
+       0x1.0000000000000p-511},  // a base at the least normal exponent
+      {0x1.0000000000002p+208, 0x1.0000000000000p-2,
+       0x1.0000000000000p+52},                                              // 2^-106 below halfway
+      {0x1.ffffffffffffcp-1, 0x1.fffffffffffffp-2, 0x1.ffffffffffffep-1},   // 102
+      {0x1.ffffffffffffcp-1, -0x1.ffffffffffffdp-2, 0x1.0000000000001p+0},  // 103
+      {0x1.ffffffffffff0p-1, -0x1.ffffffffffff6p-3, 0x1.0000000000002p+0},  // 149
+      {0x1.ffffffffffff8p-1, -0x1.ffffffffffffbp-3, 0x1.0000000000001p+0},  // 153
   };
   for (const PowerCase& row : rows) {
     SCOPED_TRACE(testing::Message() << std::hexfloat << row.base << " ^ " << row.exponent);

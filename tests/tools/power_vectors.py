@@ -137,8 +137,29 @@ ROWS = [
     (float.fromhex("0x1.0000016054b97p+0"), float.fromhex("-0x1.7a1a091p+30"), ""),
     (float.fromhex("0x1.000003a9157dcp+0"), float.fromhex("0x1.f54af9p+30"), ""),
     (float.fromhex("0x1.fffffd497c803p-1"), float.fromhex("0x1.7c643724p+30"), "2^-83 from halfway"),
+    # Next to a halfway point by construction. (1 + m 2^-52)^n with m n = 2^26:
+    # the binomial's third term is 2^-53 (1 - 2^-26), so the power lies about
+    # 2^-79 below a halfway point, where double-double cannot decide.
+    (1 + 2.0 ** -52, 2.0 ** 26, "2^-79.6 below halfway"),
+    (1 + 2.0 ** -51, 2.0 ** 25, ""),
+    (1 + 2.0 ** -46, 2.0 ** 20, ""),
+    (1 + 3 * 2.0 ** -52, 22369621.0, "m n = 2^26 - 1"),
+    (-(1 + 2.0 ** -52), 2.0 ** 26, ""),
+    (1 + 2.0 ** -52, -(2.0 ** 26), ""),
+    # sqrt(2^104 + q 2^52) = (M/2) sqrt(1 - q^2/M^2) for M = 2^53 + q, q odd:
+    # q^2 2^-107 (relative) below the halfway point M/2.
+    (2.0 ** 104 + 2.0 ** 52, 0.5, "2^-107 below halfway"),
+    (2.0 ** 104 + 3 * 2.0 ** 52, 0.5, ""),
+    (2.0 ** 104 + 11 * 2.0 ** 52, 0.5, ""),
+    (2.0 ** 104 + 201 * 2.0 ** 52, 0.5, ""),
+    ((2.0 ** 104 + 2.0 ** 52) * 2.0 ** -600, 0.5, "the same, scaled"),
+    ((2.0 ** 104 + 2.0 ** 52) * 2.0 ** 400, 0.5, ""),
+    (math.ldexp(2.0 ** 104 + 2.0 ** 52, -1126), 0.5, "a base at the least normal exponent"),
+    # (2^208 + 2^157)^(1/4) = M/2 less about 2^-106 of itself, M = 2^53 + 1.
+    (2.0 ** 208 + 2.0 ** 157, 0.25, "2^-106 below halfway"),
     # Published hard cases of pow (the number of bits after the rounding bit
-    # that repeat it: 102, 103, 149, 153).
+    # that repeat it: 102, 103, 149, 153); they lie next to doubles, hard for
+    # rounding towards zero or infinity, not for rounding to nearest.
     (float.fromhex("0x1.ffffffffffffcp-1"), float.fromhex("0x1.fffffffffffffp-2"), "102"),
     (float.fromhex("0x1.ffffffffffffcp-1"), float.fromhex("-0x1.ffffffffffffdp-2"), "103"),
     (float.fromhex("0x1.ffffffffffffp-1"), float.fromhex("-0x1.ffffffffffff6p-3"), "149"),
