@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installation and the Debian package: cmake --install into a scratch prefix
-# must give exactly the program and its manual page, the program must run
-# from there, and the .deb that cpack builds must hold the same two files.
+# must give exactly the program, its compressed manual page, the copyright
+# file and the changelog, the program must run from there, the .deb that cpack
+# builds must hold the same files, and lintian must find no error or warning.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -25,10 +26,12 @@ expect_runs() {  # PROGRAM: answers the shortest transcript byte for byte
 
 echo "== cmake --install"
 cmake --install build/release --prefix "$scratch/prefix" >/dev/null
-(cd "$scratch/prefix" && find . ! -type d) | expect_files bin/hoshikaze share/man/man1/hoshikaze.1
+installed=(bin/hoshikaze share/man/man1/hoshikaze.1.gz
+  share/doc/hoshikaze/copyright share/doc/hoshikaze/changelog.gz)
+(cd "$scratch/prefix" && find . ! -type d) | expect_files "${installed[@]}"
 expect_runs "$scratch/prefix/bin/hoshikaze"
 # The manual page must render without a warning from groff.
-LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$scratch/prefix/share/man/man1/hoshikaze.1" \
+LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$scratch/prefix/share/man/man1/hoshikaze.1.gz" \
   2>"$scratch/man-warnings" >/dev/null
 if [ -s "$scratch/man-warnings" ]; then
   cat "$scratch/man-warnings" >&2
@@ -39,8 +42,15 @@ echo "== cpack -G DEB"
 (cd build/release && cpack -G DEB -B "$scratch/package" >/dev/null)
 deb=$(echo "$scratch"/package/hoshikaze_*.deb)
 dpkg-deb -f "$deb" Package Version Architecture Depends
-dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' |
-  expect_files usr/bin/hoshikaze usr/share/man/man1/hoshikaze.1
+dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | expect_files "${installed[@]/#/usr/}"
 dpkg-deb -x "$deb" "$scratch/unpacked"
 expect_runs "$scratch/unpacked/usr/bin/hoshikaze"
+
+echo "== lintian"
+# Every tag is shown, informational ones too; errors and warnings fail.
+# (Its notice that it runs as root, as CI does, is left out.)
+lintian_status=0
+lintian_output=$(lintian --display-info --fail-on error,warning "$deb" 2>&1) || lintian_status=$?
+printf '%s\n' "$lintian_output" | grep -v 'running with root privileges' || true
+[ "$lintian_status" = 0 ] || { echo "lintian: errors or warnings (status $lintian_status)" >&2; exit 1; }
 echo "package and installation: ok"

@@ -1,22 +1,50 @@
-# Installation (the program into bin/, its manual page into share/man/man1/)
+# Installation (the program into bin/, its compressed manual page into
+# share/man/man1/, the copyright file and changelog into share/doc/hoshikaze/)
 # and the Debian package that cpack -G DEB builds from it.
 include(GNUInstallDirs)
 
+# The one maintainer of the package: in its control file, its copyright file
+# and its changelog.
+set(HOSHIKAZE_MAINTAINER "hoshikaze developers <developers@hoshikaze.invalid>"
+    CACHE STRING "Maintainer of the Debian package, as \"Name <address>\"")
+
 install(TARGETS hoshikaze RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 if(NOT WIN32)
-  install(FILES doc/hoshikaze.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  # Debian's policy: manual pages and changelogs compressed with gzip -9n (no
+  # name or time stamp in the header, so that the build is reproducible).
+  find_program(HOSHIKAZE_GZIP gzip REQUIRED)
+  set(doc_dir ${CMAKE_CURRENT_BINARY_DIR}/doc)
+  configure_file(doc/copyright ${doc_dir}/copyright @ONLY)
+  configure_file(doc/changelog ${doc_dir}/changelog @ONLY)
+  add_custom_command(
+    OUTPUT ${doc_dir}/hoshikaze.1.gz ${doc_dir}/changelog.gz
+    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/doc/hoshikaze.1 ${doc_dir}/hoshikaze.1
+    COMMAND ${HOSHIKAZE_GZIP} -9nf ${doc_dir}/hoshikaze.1
+    COMMAND ${CMAKE_COMMAND} -E copy ${doc_dir}/changelog ${doc_dir}/changelog.copy
+    COMMAND ${HOSHIKAZE_GZIP} -9nf ${doc_dir}/changelog
+    COMMAND ${CMAKE_COMMAND} -E rename ${doc_dir}/changelog.copy ${doc_dir}/changelog
+    DEPENDS doc/hoshikaze.1 ${doc_dir}/changelog
+    COMMENT "Compressing the manual page and the changelog")
+  add_custom_target(hoshikaze_compressed_docs ALL
+    DEPENDS ${doc_dir}/hoshikaze.1.gz ${doc_dir}/changelog.gz)
+  install(FILES ${doc_dir}/hoshikaze.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  install(FILES ${doc_dir}/copyright ${doc_dir}/changelog.gz
+          DESTINATION ${CMAKE_INSTALL_DOCDIR})
 endif()
 
 set(CPACK_PACKAGE_NAME hoshikaze)
 set(CPACK_PACKAGE_VENDOR "hoshikaze developers")
-set(CPACK_PACKAGE_CONTACT "hoshikaze developers <developers@hoshikaze.invalid>")
+set(CPACK_PACKAGE_CONTACT "${HOSHIKAZE_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
     "interactive calculator for scientific expressions, Japanese interface")
 set(CPACK_PACKAGE_DESCRIPTION
     "hoshikaze reads expressions such as (sin(1.23)-cos(2.34)+4)^(abs(log10(0.3)))
-from standard input and answers each with one result line. It knows 33
-functions. Its messages are Japanese, written as Shift_JIS bytes; on a UTF-8
-terminal it reads right under luit -encoding SJIS.")
+and answers each with one result line. It knows 33 functions. On a terminal
+it edits the line being typed and keeps a history of earlier lines. Given
+expressions as arguments, or with --quiet, it writes only the results, its
+messages on standard error, for use in scripts. Its messages are Japanese,
+written as Shift_JIS bytes; on a UTF-8 terminal it reads right under
+luit -encoding SJIS.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 
@@ -24,5 +52,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)  # hoshikaze_VERSION_ARCH.deb
 set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)   # Depends from the libraries the program links
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS luit)  # to read the Japanese texts on a UTF-8 terminal
+# Directories 0755 and files 0644 (0755 for the program), as Debian's policy wants.
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
 include(CPack)

@@ -1,7 +1,16 @@
-// Entry point of the calculator; command-line arguments are ignored.
+// Entry point of the calculator: reads the command line, then answers the
+// expressions given there, or runs the dialogue (quiet, or with the line editor).
+#include <cstdlib>
+#include <span>
+
 #include "arith/extended_precision.hpp"
+#include "console/argument_words.hpp"
+#include "console/history_file.hpp"
+#include "console/line_editor.hpp"
+#include "console/options.hpp"
 #include "console/output.hpp"
 #include "console/prompt_loop.hpp"
+#include "console/scripted_output.hpp"
 #include "console/signals.hpp"
 
 #ifdef _WIN32
@@ -10,7 +19,13 @@
 #include <unistd.h>
 #endif
 
-int main() {
+namespace {
+
+constexpr int usage_status = 2;
+
+}  // namespace
+
+int main(int argc, char** argv) {
   hoshikaze::use_extended_precision();  // before any long double arithmetic
   hoshikaze::install_signal_handlers();
   // A terminal shows each line as soon as it is computed; elsewhere the output
@@ -21,5 +36,31 @@ int main() {
 #else
   hoshikaze::set_line_flushing(isatty(1) != 0);
 #endif
-  return hoshikaze::run_prompt_loop();
+  if (!hoshikaze::parse_options(argc, argv))
+    return usage_status;
+  if (hoshikaze::options.help || hoshikaze::options.version) {
+    if (hoshikaze::options.help)
+      hoshikaze::write_help();
+    else
+      hoshikaze::write_version();
+    hoshikaze::flush_output();
+    return 0;
+  }
+  const std::span<const char* const> arguments(argv, static_cast<std::size_t>(argc));
+  if (hoshikaze::options.first_expression < argc) {
+    hoshikaze::start_scripted_output();
+    return hoshikaze::run_argument_words(
+        arguments.subspan(static_cast<std::size_t>(hoshikaze::options.first_expression)));
+  }
+  if (hoshikaze::options.quiet) {
+    hoshikaze::start_scripted_output();
+    return hoshikaze::run_prompt_loop();  // without the line editor: nothing is prompted for
+  }
+  hoshikaze::start_line_editor(
+      hoshikaze::history_file_path(std::getenv("HOSHIKAZE_HISTORY"), std::getenv("HOME"),
+                                   hoshikaze::options.no_history),
+      hoshikaze::prompt_text());
+  const int status = hoshikaze::run_prompt_loop();
+  hoshikaze::stop_line_editor();
+  return status;
 }

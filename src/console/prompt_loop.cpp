@@ -9,8 +9,10 @@
 #include "arith/evaluate_flat.hpp"
 #include "buffers.hpp"
 #include "check/check_expression.hpp"
+#include "console/line_editor.hpp"
 #include "console/output.hpp"
 #include "console/result_line.hpp"
+#include "console/scripted_output.hpp"
 #include "console/text_output.hpp"
 #include "console/word_reader.hpp"
 #include "reduce/reduce_parentheses.hpp"
@@ -22,9 +24,14 @@ namespace {
 char echo_copy[buffer_size];
 
 // Writes the prompt and reads one word into `expression`, setting `length` to
-// its full length. False at the end of input.
+// its full length. False at the end of input. Where the read waits for a line
+// from the line editor, the editor shows the prompt, so that it can draw the
+// line again as it is edited.
 bool prompt_and_read(std::size_t& length) {
-  write_text(TextId::prompt);
+  if (line_editor_running() && !word_is_buffered())
+    set_editor_prompt(prompt_text());
+  else
+    write_text(TextId::prompt);
   return read_word(expression, length);
 }
 
@@ -54,9 +61,13 @@ Command command_of(std::size_t length) {
 }
 
 // Checks, reduces and evaluates the word in `expression`, retrying until a word
-// is accepted; words read here are never command words. False when the input
-// ends during a retry.
+// is accepted; words read here are never command words. Scripted, a refused
+// word is skipped instead. False when the input ends during a retry.
 bool evaluate_word(std::size_t length) {
+  if (scripted_output()) {
+    evaluate_word_once(length);
+    return true;
+  }
   while (check_expression(expression, length) != 0) {
     if (!prompt_and_read(length))
       return false;
@@ -72,10 +83,26 @@ int end_of_input() {
   write_text(TextId::input_ended);
   write_text(TextId::goodbye);
   flush_output();
-  return 0;
+  return run_exit_status();
 }
 
 }  // namespace
+
+const char* prompt_text() {
+  return sjis_of(TextId::prompt).data();  // a literal: its NUL follows it
+}
+
+void evaluate_word_once(std::size_t length) {
+  if (check_expression(expression, length) == 0) {
+    evaluate_accepted_word();
+  } else if (length > max_text_length) {
+    write_text(TextId::too_long);  // the check refuses it without a message of its own
+  }
+}
+
+int run_exit_status() {
+  return scripted_output() && failure_noted() ? 1 : 0;
+}
 
 void evaluate_accepted_word() {
   const std::size_t echo_length = work_text_length(expression);
@@ -96,11 +123,11 @@ int run_prompt_loop() {
       case Command::end:
         write_text(TextId::goodbye);
         flush_output();
-        return 0;
+        return run_exit_status();
       case Command::first_keyword:  // ends at once, without the goodbye line
         write_text(TextId::first_keyword_answer);
         flush_output();
-        return 0;
+        return run_exit_status();
       case Command::version:
         write_text(TextId::version_title);
         write_text(TextId::version_credit);

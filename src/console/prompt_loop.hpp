@@ -2,12 +2,28 @@
 // retry after a refused word, and the result line.
 #pragma once
 
+#include <cstddef>
+
 namespace hoshikaze {
 
 // Runs the dialogue on standard output, reading words with read_word, until
 // "esc", "zenpui" or the end of input; flushes standard output and returns the
-// exit code, always 0. Keeps no state of its own between runs.
+// exit code, run_exit_status(). Keeps no state of its own between runs. In a
+// scripted run (start_scripted_output) the texts go as route_of says, and a
+// refused word is skipped, not retried.
 int run_prompt_loop();
+
+// The exit code of the run so far: 0, or in a scripted run 1 once a message
+// of failure has been written.
+int run_exit_status();
+
+// Checks the word of `length` bytes in `expression` once: an accepted word is
+// evaluated and answered; a refused one has its message, and a word too long
+// for `expression` (refused by the check without one) the too-long message.
+void evaluate_word_once(std::size_t length);
+
+// The prompt, as run_prompt_loop writes it.
+const char* prompt_text();
 
 // The evaluation step of a cycle, for a word that check_expression has just
 // accepted in `expression`: copies it for the echo, reduces it and writes the

@@ -1,12 +1,14 @@
-// write_text and write_text_with_detail: the Shift_JIS bytes of each text, to
-// standard output as they stand, through its buffer (console/output.hpp); a
-// failure text goes to the standard error descriptor in a single write.
+// write_text and write_text_with_detail: the Shift_JIS bytes of each text, as
+// they stand, where route_of sends it: to standard output through its buffer
+// (console/output.hpp), or to the standard error descriptor in a single write;
+// a failure text goes there in every run.
 #include "console/text_output.hpp"
 
 #include <algorithm>
 #include <cstring>
 
 #include "console/output.hpp"
+#include "console/scripted_output.hpp"
 
 #ifdef _WIN32
 #include <io.h>
@@ -15,31 +17,59 @@
 #endif
 
 namespace hoshikaze {
+namespace {
 
-void write_text(TextId id) {
-  write_output(sjis_of(id));
-}
-
-void write_text_with_detail(TextId id, std::string_view detail) {
-  write_output(sjis_of(id));
-  write_output(detail);
-  write_output_byte('\n');
-}
-
-void write_failure_text(TextId id, std::string_view cause) {
-  char line[512];
-  const std::string_view text = sjis_of(id);
+// Writes `text`, `detail` and, when `line_end`, a line end to standard error
+// in one write, unbuffered. A longer detail (a name of up to 999 bytes) is cut.
+void write_error_line(std::string_view text, std::string_view detail, bool line_end) {
+  char line[1536];
   std::size_t length = std::min(text.size(), sizeof line - 1);
   std::memcpy(line, text.data(), length);
-  const std::size_t cause_length = std::min(cause.size(), sizeof line - 1 - length);
-  std::memcpy(line + length, cause.data(), cause_length);
-  length += cause_length;
-  line[length++] = '\n';
+  const std::size_t detail_length = std::min(detail.size(), sizeof line - 1 - length);
+  std::memcpy(line + length, detail.data(), detail_length);
+  length += detail_length;
+  if (line_end)
+    line[length++] = '\n';
 #ifdef _WIN32
   (void)_write(2, line, static_cast<unsigned>(length));
 #else
   (void)!write(2, line, length);  // if this fails too, nothing is left to tell
 #endif
+}
+
+// Writes the text `id`, then `detail` and a line end when `with_detail`, where
+// route_of sends it. Standard error waits until the results before it are
+// out, so that the two streams read in order on one screen.
+void write_routed(TextId id, std::string_view detail, bool with_detail) {
+  const Route route = route_of(id);
+  if (route == Route::nowhere)
+    return;
+  if (route == Route::standard_output) {
+    write_output(sjis_of(id));
+    if (with_detail) {
+      write_output(detail);
+      write_output_byte('\n');
+    }
+    return;
+  }
+  if (route == Route::standard_error)
+    note_failure();
+  flush_output();
+  write_error_line(sjis_of(id), detail, with_detail || route == Route::notice_line);
+}
+
+}  // namespace
+
+void write_text(TextId id) {
+  write_routed(id, {}, false);
+}
+
+void write_text_with_detail(TextId id, std::string_view detail) {
+  write_routed(id, detail, true);
+}
+
+void write_failure_text(TextId id, std::string_view cause) {
+  write_error_line(sjis_of(id), cause, true);
 }
 
 }  // namespace hoshikaze

@@ -135,6 +135,12 @@ void reset_word_reader(InputSource source, InputWait wait) {
   input_ended = false;
 }
 
+bool word_is_buffered() {
+  while (chunk_pos < chunk_end && is_white(chunk[chunk_pos]))
+    ++chunk_pos;
+  return chunk_pos < chunk_end;
+}
+
 bool read_word(char* buffer, std::size_t& length) {
   end_if_signalled();  // between two words: the last one's lines are buffered whole
   for (;;) {

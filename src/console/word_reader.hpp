@@ -28,7 +28,12 @@ using InputSource = std::ptrdiff_t (*)(char* into, std::size_t capacity);
 using InputWait = void (*)();
 
 // Starts reading afresh from `source` (nullptr: standard input), dropping any
-// buffered bytes and a past end of input; `wait` likewise. For tests and fuzzing.
+// buffered bytes and a past end of input; `wait` likewise. For the line editor,
+// tests and fuzzing.
 void reset_word_reader(InputSource source, InputWait wait = nullptr);
+
+// Whether the next read_word finds a word without reading more input: true
+// when the bytes already read hold one after the white space that precedes it.
+bool word_is_buffered();
 
 }  // namespace hoshikaze

@@ -1,15 +1,27 @@
 // Runs the calculator on one transcript: feeds NAME.in to its standard input,
-// compares its standard output with NAME.out byte for byte and checks that it
-// exits with 0. On Windows every "\n" of the expected bytes is a CR LF, the
+// with the arguments of NAME.args where given, compares its standard output
+// with NAME.out and its standard error with NAME.err (empty where not given)
+// byte for byte, and its exit status with NAME.status (0 where not given).
+// On Windows every "\n" of the expected bytes is a CR LF, the
 // line end of a text-mode console program, and NAME.out.windows, where given,
 // takes the place of NAME.out. A difference is shown at its first byte, with
 // both sides escaped so that Shift_JIS and control bytes stay readable.
+#include <fcntl.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <io.h>
+#include <process.h>
+#else
+#include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
+extern char** environ;
 #endif
 
 namespace {
@@ -75,49 +87,180 @@ std::size_t first_foreign_difference(const std::string& common, const std::strin
   return i == common.size() && j == windows.size() ? std::string::npos : j;
 }
 
-int exit_code_of(int status) {
+// The arguments of NAME.args, one a line: every line end ends one, so an empty
+// line is an empty argument.
+std::vector<std::string> arguments_of(const std::string& lines) {
+  std::vector<std::string> arguments;
+  std::size_t from = 0;
+  while (from < lines.size()) {
+    std::size_t end = lines.find('\n', from);
+    if (end == std::string::npos)
+      end = lines.size();
+    arguments.push_back(lines.substr(from, end - from));
+    from = end + 1;
+  }
+  return arguments;
+}
+
 #ifdef _WIN32
-  return status;
-#else
-  return WIFEXITED(status) ? WEXITSTATUS(status)
-                           : 128 + (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+// One argument as the C runtime's command-line parser reads it back: quoted,
+// with backslashes doubled only where they come before a quote.
+std::string quoted(const std::string& argument) {
+  std::string out = "\"";
+  std::size_t backslashes = 0;
+  for (char c : argument) {
+    if (c == '\\') {
+      ++backslashes;
+      continue;
+    }
+    out.append(c == '"' ? 2 * backslashes + 1 : backslashes, '\\');
+    backslashes = 0;
+    out += c;
+  }
+  out.append(2 * backslashes, '\\');
+  return out + "\"";
+}
 #endif
+
+// Runs `program` with `arguments`, its standard input, output and error from
+// and to the files given, and returns its exit status (128 + N for a signal N).
+int run(const char* program, const std::vector<std::string>& arguments, const char* input,
+        const char* output, const char* error) {
+  std::fflush(nullptr);
+  const int saved[3] = {dup(0), dup(1), dup(2)};
+  const char* const paths[3] = {input, output, error};
+  for (int fd = 0; fd < 3; ++fd) {
+    // Opened in text mode: on Windows the child takes each descriptor's mode
+    // with it, and a console program's streams are text streams.
+    const int file =
+        fd == 0 ? open(paths[fd], O_RDONLY) : open(paths[fd], O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (file < 0) {
+      std::fprintf(stderr, "cannot open %s\n", paths[fd]);
+      std::exit(2);
+    }
+    dup2(file, fd);
+    close(file);
+  }
+#ifdef _WIN32
+  std::vector<std::string> quoted_arguments{quoted(program)};
+  for (const std::string& argument : arguments)
+    quoted_arguments.push_back(quoted(argument));
+  std::vector<const char*> argv;
+  for (const std::string& argument : quoted_arguments)
+    argv.push_back(argument.c_str());
+  argv.push_back(nullptr);
+  const int status = static_cast<int>(_spawnv(_P_WAIT, program, argv.data()));
+#else
+  std::vector<char*> argv{const_cast<char*>(program)};
+  for (const std::string& argument : arguments)
+    argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
+  pid_t child = 0;
+  int status = -1;
+  if (posix_spawn(&child, program, nullptr, nullptr, argv.data(), environ) == 0) {
+    int wait_status = 0;
+    while (waitpid(child, &wait_status, 0) < 0 && errno == EINTR) {
+    }
+    status = WIFEXITED(wait_status) ? WEXITSTATUS(wait_status)
+                                    : 128 + (WIFSIGNALED(wait_status) ? WTERMSIG(wait_status) : 0);
+  }
+#endif
+  for (int fd = 0; fd < 3; ++fd) {
+    dup2(saved[fd], fd);
+    close(saved[fd]);
+  }
+  return status;
+}
+
+#ifdef _WIN32
+// The line end of a text-mode console program: every "\n" written is CR LF.
+std::string with_crlf(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '\n')
+      out += '\r';
+    out += c;
+  }
+  return out;
+}
+#endif
+
+// Compares one stream's bytes with what was expected; reports the first
+// difference and returns false when they differ.
+bool same_bytes(const char* stream, const std::string& expected, const std::string& actual) {
+  if (actual == expected)
+    return true;
+  std::size_t first = 0;
+  while (first < actual.size() && first < expected.size() && actual[first] == expected[first])
+    ++first;
+  const std::size_t from = first < 40 ? 0 : first - 40;
+  std::fprintf(stderr,
+               "%s differs at byte %zu (expected %zu bytes, got %zu)\n"
+               "  context:  %s\n  expected: %s\n  actual:   %s\n",
+               stream, first, expected.size(), actual.size(),
+               escaped(expected, from, first - from).c_str(), escaped(expected, first, 80).c_str(),
+               escaped(actual, first, 80).c_str());
+  return false;
+}
+
+// Reads the file at `path`, or leaves `bytes` as it is when `path` is null;
+// ends the check when a named file cannot be read.
+void read_or_exit(const char* path, std::string& bytes) {
+  if (path != nullptr && !read_file(path, bytes)) {
+    std::fprintf(stderr, "cannot read %s\n", path);
+    std::exit(2);
+  }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 5 && argc != 6) {
+  if (argc < 5 || argc % 2 == 0) {
     std::fprintf(stderr,
-                 "usage: transcript_check PROGRAM INPUT EXPECTED ACTUAL [EXPECTED_WINDOWS]\n");
+                 "usage: transcript_check PROGRAM INPUT EXPECTED ACTUAL"
+                 " [--windows FILE] [--args FILE] [--stderr FILE] [--status FILE]...\n");
     return 2;
   }
+  const char* const program = argv[1];
+  const char* const input_path = argv[2];
   const char* const expected_path = argv[3];
   const char* const actual_path = argv[4];
-  const char* const windows_path = argc == 6 ? argv[5] : nullptr;
+  const char* windows_path = nullptr;
+  const char* args_path = nullptr;
+  const char* stderr_path = nullptr;
+  const char* status_path = nullptr;
+  for (int i = 5; i + 1 < argc; i += 2) {
+    const std::string flag = argv[i];
+    const char*& path = flag == "--windows"  ? windows_path
+                        : flag == "--args"   ? args_path
+                        : flag == "--stderr" ? stderr_path
+                                             : status_path;
+    if (flag != "--windows" && flag != "--args" && flag != "--stderr" && flag != "--status") {
+      std::fprintf(stderr, "unknown flag %s\n", argv[i]);
+      return 2;
+    }
+    path = argv[i + 1];
+  }
 
-  std::string command =
-      std::string("\"") + argv[1] + "\" < \"" + argv[2] + "\" > \"" + actual_path + "\"";
-#ifdef _WIN32
-  // cmd /c drops the first and the last quote of a line that holds more than
-  // two, so the whole line gets one more pair.
-  command = "\"" + command + "\"";
-#endif
-  const int exit_code = exit_code_of(std::system(command.c_str()));
+  std::string argument_lines;
+  read_or_exit(args_path, argument_lines);
+  const std::string actual_error_path = std::string(actual_path) + ".err";
+  const int exit_code = run(program, arguments_of(argument_lines), input_path, actual_path,
+                            actual_error_path.c_str());
+
+  // Kept beside the outputs (ACTUAL, ACTUAL.err) for scripts/bless_transcripts.
+  if (std::FILE* status_file = std::fopen((std::string(actual_path) + ".status").c_str(), "wb")) {
+    std::fprintf(status_file, "%d\n", exit_code);
+    std::fclose(status_file);
+  }
 
   int failures = 0;
   std::string expected;
-  if (!read_file(expected_path, expected)) {
-    std::fprintf(stderr, "cannot read %s\n", expected_path);
-    return 2;
-  }
+  read_or_exit(expected_path, expected);
   if (windows_path != nullptr) {
     // Checked on every platform, so that the two files cannot drift apart.
     std::string windows_expected;
-    if (!read_file(windows_path, windows_expected)) {
-      std::fprintf(stderr, "cannot read %s\n", windows_path);
-      return 2;
-    }
+    read_or_exit(windows_path, windows_expected);
     const std::size_t foreign = first_foreign_difference(expected, windows_expected);
     if (foreign != std::string::npos) {
       std::fprintf(stderr, "%s differs from %s other than in the sign of a NaN, at byte %zu\n",
@@ -128,38 +271,25 @@ int main(int argc, char** argv) {
     expected = windows_expected;
 #endif
   }
+  std::string expected_error;  // none unless NAME.err gives it
+  read_or_exit(stderr_path, expected_error);
+  std::string status_text = "0";
+  read_or_exit(status_path, status_text);
+  const int expected_status = std::atoi(status_text.c_str());
   std::string actual;
-  if (!read_file(actual_path, actual)) {
-    std::fprintf(stderr, "cannot read %s\n", actual_path);
-    return 2;
-  }
+  std::string actual_error;
+  read_or_exit(actual_path, actual);
+  read_or_exit(actual_error_path.c_str(), actual_error);
 #ifdef _WIN32
-  std::string with_crlf;
-  for (char c : expected) {
-    if (c == '\n')
-      with_crlf += '\r';
-    with_crlf += c;
-  }
-  expected = with_crlf;
+  expected = with_crlf(expected);
+  expected_error = with_crlf(expected_error);
 #endif
 
-  if (exit_code != 0) {
-    std::fprintf(stderr, "exit code %d, expected 0\n", exit_code);
+  if (exit_code != expected_status) {
+    std::fprintf(stderr, "exit code %d, expected %d\n", exit_code, expected_status);
     ++failures;
   }
-  if (actual != expected) {
-    std::size_t first = 0;
-    while (first < actual.size() && first < expected.size() && actual[first] == expected[first]) {
-      ++first;
-    }
-    const std::size_t from = first < 40 ? 0 : first - 40;
-    std::fprintf(stderr,
-                 "output differs at byte %zu (expected %zu bytes, got %zu)\n"
-                 "  context:  %s\n  expected: %s\n  actual:   %s\n",
-                 first, expected.size(), actual.size(),
-                 escaped(expected, from, first - from).c_str(),
-                 escaped(expected, first, 80).c_str(), escaped(actual, first, 80).c_str());
-    ++failures;
-  }
+  failures += same_bytes("standard output", expected, actual) ? 0 : 1;
+  failures += same_bytes("standard error", expected_error, actual_error) ? 0 : 1;
   return failures == 0 ? 0 : 1;
 }

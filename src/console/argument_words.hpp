@@ -1,0 +1,14 @@
+// The expressions given on the command line, each answered by its result line.
+#pragma once
+
+#include <span>
+
+namespace hoshikaze {
+
+// Evaluates each of `words` as one word read at the prompt would be, with no
+// command words and no retry: its result line on standard output, its
+// messages where route_of sends them (start_scripted_output first). Flushes
+// standard output and returns run_exit_status().
+int run_argument_words(std::span<const char* const> words);
+
+}  // namespace hoshikaze

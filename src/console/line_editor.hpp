@@ -1,0 +1,30 @@
+// Line editing and the history of typed lines, where standard input and output
+// are both terminals and the build has libedit. Elsewhere (pipes, files, a
+// build without it, Windows, whose console edits lines itself) the word reader
+// reads standard input as it is.
+#pragma once
+
+#include <string>
+
+namespace hoshikaze {
+
+// Starts the line editor when standard input and output are both terminals,
+// the build has one, and `prompt` (the prompt as it is written to the
+// terminal) is text in the terminal's character set, so that the editor can
+// measure it; from then on the word reader takes its lines from it. Loads the
+// history from `history_file` (none when empty) and writes it back there after
+// each line typed; a file that holds no history of ours is neither read nor
+// written. Returns whether the editor runs.
+bool start_line_editor(const std::string& history_file, const char* prompt);
+
+// Whether the line editor serves the word reader.
+bool line_editor_running();
+
+// Makes `text` the prompt that the editor shows when it next waits for a line,
+// in place of one written to standard output. `text` must stay valid until then.
+void set_editor_prompt(const char* text);
+
+// Ends the editor; the terminal is left as the editor found it.
+void stop_line_editor();
+
+}  // namespace hoshikaze

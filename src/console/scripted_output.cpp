@@ -1,0 +1,84 @@
+// The routes of the scripted modes, one row for each text.
+#include "console/scripted_output.hpp"
+
+#include <cstddef>
+#include <iterator>
+
+namespace hoshikaze {
+namespace {
+
+bool scripted = false;
+bool failure = false;
+
+struct ScriptedRoute {
+  TextId id;
+  Route route;
+};
+
+// In the order of the ids, as the rows of `texts`.
+constexpr ScriptedRoute scripted_routes[] = {
+    {TextId::banner, Route::nowhere},
+    {TextId::prompt, Route::nowhere},
+    {TextId::goodbye, Route::nowhere},
+    {TextId::input_ended, Route::nowhere},
+    // What "var" and the keywords answer is what the user asked for.
+    {TextId::version_title, Route::standard_output},
+    {TextId::version_credit, Route::standard_output},
+    {TextId::version_date, Route::standard_output},
+    {TextId::first_keyword_answer, Route::standard_output},
+    {TextId::second_keyword_first, Route::standard_output},
+    {TextId::second_keyword_second, Route::standard_output},
+    {TextId::second_keyword_third, Route::standard_output},
+    // A refused word is skipped, not retried, so this is never written.
+    {TextId::retry_notice, Route::nowhere},
+    {TextId::unusable_character, Route::standard_error},
+    {TextId::operators_in_a_row, Route::standard_error},
+    // The word was completed and is answered: a notice, not a failure. On the
+    // dialogue's screen the result line follows it on the same line; on
+    // standard error it stands alone.
+    {TextId::completion_notice, Route::notice_line},
+    {TextId::surplus_closing, Route::standard_error},
+    {TextId::too_long, Route::standard_error},
+    {TextId::unknown_function, Route::standard_error},
+    {TextId::division_by_zero, Route::standard_error},
+    {TextId::value_error, Route::standard_error},
+    {TextId::syntax_error, Route::standard_error},
+    // Written by write_failure_text, to standard error in every run.
+    {TextId::write_failure, Route::standard_error},
+    {TextId::read_failure, Route::standard_error},
+};
+
+static_assert(std::size(scripted_routes) == std::size(texts), "a route for every text");
+static_assert(
+    [] {
+      for (std::size_t i = 0; i < std::size(scripted_routes); ++i) {
+        if (static_cast<std::size_t>(scripted_routes[i].id) != i)
+          return false;
+      }
+      return true;
+    }(),
+    "the routes stand in the order of their ids");
+
+}  // namespace
+
+void start_scripted_output() {
+  scripted = true;
+}
+
+bool scripted_output() {
+  return scripted;
+}
+
+Route route_of(TextId id) {
+  return scripted ? scripted_routes[static_cast<std::size_t>(id)].route : Route::standard_output;
+}
+
+void note_failure() {
+  failure = true;
+}
+
+bool failure_noted() {
+  return failure;
+}
+
+}  // namespace hoshikaze

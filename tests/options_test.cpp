@@ -1,0 +1,115 @@
+// The command line as parse_options reads it, and the history file's rule.
+#include "console/options.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "console/history_file.hpp"
+#include "console/output.hpp"
+
+namespace hoshikaze {
+namespace {
+
+struct CommandLineCase {
+  std::vector<const char*> arguments;  // after the program's name
+  bool accepted;
+  int first_expression;  // index in argv, the program's name being 0
+  bool quiet;
+  Encoding encoding;
+};
+
+const CommandLineCase command_line_cases[] = {
+    {{}, true, 1, false, Encoding::automatic},
+    {{"1+2", "3"}, true, 1, false, Encoding::automatic},
+    {{"-q"}, true, 2, true, Encoding::automatic},
+    {{"--quiet", "1+2"}, true, 2, true, Encoding::automatic},
+    // Options come first: one after an expression is an expression.
+    {{"1+2", "-q"}, true, 1, false, Encoding::automatic},
+    {{"--", "-q"}, true, 2, false, Encoding::automatic},
+    // A minus sign that starts a number or a group starts an expression.
+    {{"-2*3"}, true, 1, false, Encoding::automatic},
+    {{"-.5"}, true, 1, false, Encoding::automatic},
+    {{"-(1)"}, true, 1, false, Encoding::automatic},
+    {{"-"}, true, 1, false, Encoding::automatic},
+    {{"--quiet=1"}, false, 0, false, Encoding::automatic},
+    {{"--qui"}, false, 0, false, Encoding::automatic},  // no abbreviations
+    {{"-x"}, false, 0, false, Encoding::automatic},
+    {{"-qq"}, false, 0, false, Encoding::automatic},
+    {{"-sin(1)"}, false, 0, false, Encoding::automatic},  // needs "--" before it
+};
+
+TEST(ParseOptionsTest, CommandLines) {
+  for (const CommandLineCase& row : command_line_cases) {
+    std::vector<const char*> argv{"hoshikaze"};
+    argv.insert(argv.end(), row.arguments.begin(), row.arguments.end());
+    std::string line;
+    for (const char* argument : row.arguments)
+      line += std::string(argument) + " ";
+    SCOPED_TRACE(line);
+    testing::internal::CaptureStderr();
+    const bool accepted = parse_options(static_cast<int>(argv.size()), argv.data());
+    const std::string error = testing::internal::GetCapturedStderr();
+    ASSERT_EQ(accepted, row.accepted);
+    if (!accepted) {
+      EXPECT_EQ(error.rfind("hoshikaze: ", 0), 0U) << error;
+      EXPECT_NE(error.find("\nUsage: hoshikaze [OPTION]... [EXPR]...\n"), std::string::npos);
+      continue;
+    }
+    EXPECT_EQ(error, "");
+    EXPECT_EQ(options.first_expression, row.first_expression);
+    EXPECT_EQ(options.quiet, row.quiet);
+    EXPECT_EQ(options.encoding, row.encoding);
+  }
+}
+
+TEST(ParseOptionsTest, EachRunStartsFromTheDefaults) {
+  const char* with_options[] = {"hoshikaze", "-q", "--no-history", "--help", "--version"};
+  ASSERT_TRUE(parse_options(5, with_options));
+  EXPECT_TRUE(options.quiet && options.no_history && options.help && options.version);
+  const char* without[] = {"hoshikaze"};
+  ASSERT_TRUE(parse_options(1, without));
+  EXPECT_FALSE(options.quiet || options.no_history || options.help || options.version);
+}
+
+TEST(ParseOptionsTest, HelpNamesEveryOption) {
+  testing::internal::CaptureStdout();
+  write_help();
+  flush_output();
+  const std::string help = testing::internal::GetCapturedStdout();
+  for (const char* name :
+       {"-q, --quiet", "--no-history", "-h, --help", "--version", "HOSHIKAZE_HISTORY"})
+    EXPECT_NE(help.find(name), std::string::npos) << name;
+}
+
+struct HistoryCase {
+  const char* variable;  // HOSHIKAZE_HISTORY; nullptr: unset
+  const char* home;      // HOME; nullptr: unset
+  bool no_history;
+  std::string expected;
+};
+
+const HistoryCase history_cases[] = {
+    {nullptr, "/home/user", false, "/home/user/.hoshikaze_history"},
+    {nullptr, "/home/user/", false, "/home/user/.hoshikaze_history"},
+    {nullptr, "/", false, "/.hoshikaze_history"},
+    {nullptr, "", false, ""},
+    {nullptr, nullptr, false, ""},
+    {"/tmp/calc_history", "/home/user", false, "/tmp/calc_history"},
+    {"relative_history", nullptr, false, "relative_history"},
+    {"", "/home/user", false, ""},  // set but empty: none
+    {nullptr, "/home/user", true, ""},
+    {"/tmp/calc_history", "/home/user", true, ""},
+};
+
+TEST(HistoryFileTest, PathFromTheEnvironment) {
+  for (const HistoryCase& row : history_cases) {
+    SCOPED_TRACE(std::string(row.variable != nullptr ? row.variable : "(unset)") + " " +
+                 (row.home != nullptr ? row.home : "(unset)"));
+    EXPECT_EQ(history_file_path(row.variable, row.home, row.no_history), row.expected);
+  }
+}
+
+}  // namespace
+}  // namespace hoshikaze
