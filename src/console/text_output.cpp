@@ -26,7 +26,8 @@ void write_error_line(std::string_view text, std::string_view detail, bool line_
   std::size_t length = std::min(text.size(), sizeof line - 1);
   std::memcpy(line, text.data(), length);
   const std::size_t detail_length = std::min(detail.size(), sizeof line - 1 - length);
-  std::memcpy(line + length, detail.data(), detail_length);
+  if (detail_length > 0)  // an empty detail may have no storage at all
+    std::memcpy(line + length, detail.data(), detail_length);
   length += detail_length;
   if (line_end)
     line[length++] = '\n';
