@@ -1,7 +1,8 @@
 // The elementary functions against MPFR, an independent correctly rounded
-// reference: the last phase alone on arguments from the whole double range.
-// Built only where MPFR is installed (not for Windows); the counts are printed
-// per function.
+// reference: the last phase alone on arguments from the whole double range, and
+// the functions as the calculator calls them on a sweep of every binade of
+// both signs and on a table of edge rows. Built only where MPFR is installed
+// (not for Windows); the counts are printed per function.
 #include <gtest/gtest.h>
 #include <mpfr.h>
 
@@ -19,6 +20,11 @@
 
 namespace hoshikaze {
 namespace {
+
+constexpr double inf = std::numeric_limits<double>::infinity();
+constexpr double largest = std::numeric_limits<double>::max();
+constexpr double least_subnormal = std::numeric_limits<double>::denorm_min();
+constexpr double least_normal = std::numeric_limits<double>::min();
 
 using MpfrFunction = int (*)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t);
 
@@ -80,7 +86,8 @@ bool same(double a, double b) {
 }
 
 // Compares compute(x) with the reference on every x given that lies in the
-// function's domain; reports the first few misses and returns how many there were.
+// function's domain; reports the first few misses and returns how many there
+// were.
 long count_wrong(const Function& f, double (*compute)(double), const std::vector<double>& xs,
                  long& checked) {
   long wrong = 0;
@@ -161,6 +168,111 @@ TEST(ElementaryReferenceTest, LastPhaseIsCorrectlyRoundedEverywhere) {
     long checked = 0;
     const long wrong = count_wrong(f, f.last_phase, xs, checked);
     report("last phase", f, checked, wrong);
+    EXPECT_EQ(wrong, 0) << f.name;
+  }
+}
+
+// Every binade from the least subnormal to the largest double, of both signs:
+// its first and last double and random ones between.
+std::vector<double> sweep_arguments() {
+  std::mt19937_64 random(1);
+  std::vector<double> xs;
+  for (int exponent = -1074; exponent <= 1023; ++exponent) {
+    const double first = std::ldexp(1.0, exponent);
+    const double last = exponent == 1023 ? largest : std::nextafter(2.0 * first, 0.0);
+    std::vector<double> binade = {first, last};
+    for (int i = 0; i < 14; ++i) {
+      const std::uint64_t significand = random() >> 12;
+      binade.push_back(
+          exponent < -1022
+              ? std::ldexp(1.0 + std::ldexp(static_cast<double>(significand), -52), exponent)
+              : std::bit_cast<double>((static_cast<std::uint64_t>(exponent + 1023) << 52) |
+                                      significand));
+    }
+    for (const double x : binade) {
+      xs.push_back(x);
+      xs.push_back(-x);
+    }
+  }
+  return xs;
+}
+
+TEST(ElementaryReferenceTest, SweepOfTheWholeRangeIsCorrectlyRounded) {
+  const std::vector<double> xs = sweep_arguments();
+  for (const Function& f : functions) {
+    long checked = 0;
+    const long wrong = count_wrong(f, f.compute, xs, checked);
+    report("sweep", f, checked, wrong);
+    EXPECT_EQ(wrong, 0) << f.name;
+  }
+}
+
+// The edges of the range and of the phases: each row and the three doubles on
+// either side of it.
+struct EdgeRow {
+  std::string_view name;  // a function, or "*" for every function
+  double x;
+  std::string_view what;
+};
+
+const EdgeRow edge_rows[] = {
+    {"*", least_subnormal, "least subnormal"},
+    {"*", std::nextafter(least_normal, 0.0), "largest subnormal"},
+    {"*", least_normal, "least normal"},
+    {"*", largest, "largest double"},
+    {"*", 1.0, "one"},
+    {"*", 0.5, "one half"},
+    {"*", 0x1p-26, "where sin and asin become x"},
+    {"*", 0x1p-27, "where cos becomes 1, tan and atan x"},
+    {"*", 0x1p20, "end of the moderate reduction and of the quick trig phase"},
+    {"*", 0x1.921fb54442d18p+0, "nearest double to pi/2"},
+    {"*", 0x1.921fb54442d18p+1, "nearest double to pi"},
+    {"*", 0x1.6a09e667f3bcdp-1, "sqrt(1/2)"},
+    {"sin", 0x1.6ac5b262ca1ffp+849, "a double very near a multiple of pi/2"},
+    {"cos", 0x1.6ac5b262ca1ffp+849, "a double very near a multiple of pi/2"},
+    {"tan", 0x1.6ac5b262ca1ffp+849, "a double very near a multiple of pi/2"},
+    {"sin", 0x1.921fb54442d18p+2, "2 pi"},
+    {"tan", 0x1.921fb54442d18p+0, "pi/2: the largest tangent of a small argument"},
+    {"exp", 0x1.62e42fefa39efp+9, "largest argument with a finite e^x"},
+    {"exp", 0x1.62e42fefa39f0p+9, "first argument that overflows"},
+    {"exp", -0x1.6232bdd7abcd2p+9, "where e^x becomes subnormal"},
+    {"exp", -0x1.74385446d71c3p+9, "e^x next to the least subnormal"},
+    {"exp", -0x1.74910d52d3051p+9, "e^x next to half the least subnormal"},
+    {"exp", -0x1.74910d52d3052p+9, "e^x just below half the least subnormal"},
+    {"exp", 708.0, "end of the quick exp phase"},
+    {"exp", -708.0, "end of the quick exp phase, below"},
+    {"exp", 709.8, "the double-double path's overflow bound"},
+    {"exp", -745.2, "the double-double path's underflow bound"},
+    {"exp", 0x1p-53, "e^x just above a halfway point"},
+    {"exp", -0x1p-54, "e^x just below a halfway point"},
+    {"log", 0x1.0000000000001p+0, "next double above one"},
+    {"log", 0x1.fffffffffffffp-1, "next double below one"},
+    {"log10", 1e22, "largest exact power of ten"},
+    {"log10", 1e-300, "a small power of ten"},
+    {"asin", 0x1.fffffffffffffp-1, "next double below one"},
+    {"acos", -0x1.fffffffffffffp-1, "next double above minus one"},
+    {"acos", 0x1p-54, "acos next to pi/2"},
+    {"atan", 0x1p60, "where atan x becomes pi/2 - 1/x"},
+    {"atan", 0x1p53, "atan next to pi/2"},
+};
+
+TEST(ElementaryReferenceTest, EdgeRowsAreCorrectlyRounded) {
+  for (const Function& f : functions) {
+    std::vector<double> xs;
+    for (const EdgeRow& row : edge_rows) {
+      if (row.name != "*" && row.name != f.name)
+        continue;
+      for (const double sign : {1.0, -1.0}) {
+        double x = sign * row.x;
+        for (int i = 0; i < 3; ++i)
+          x = std::nextafter(x, -inf);
+        for (int i = 0; i < 7; ++i, x = std::nextafter(x, inf))
+          xs.push_back(x);
+      }
+    }
+    long checked = 0;
+    const long wrong = count_wrong(f, f.compute, xs, checked);
+    report("edge rows", f, checked, wrong);
     EXPECT_EQ(wrong, 0) << f.name;
   }
 }

@@ -5,9 +5,11 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <random>
+#include <string>
 #include <string_view>
 
 namespace hoshikaze {
@@ -415,6 +417,55 @@ TEST(ElementaryTest, CommonLogOfPowersOfTenIsWhole) {
 }
 
 // ---------------------------------------------------------------------------
+// The hardest arguments: values within 2^-40 of a unit in the last place of a
+// point halfway between two doubles, where an evaluation good to 2^-106 can
+// round the wrong way. Counted per function and kind, as the whole library
+// and as the phases after the quick one (which must give way on nearly all).
+
+struct HardCase {
+  enum Kind { worst, constructed };
+  std::string_view name;
+  double x;
+  double value;  // correctly rounded
+  Kind kind;
+  int identical_bits;  // after the rounding bit: 2^-(bits + 1) units from halfway
+};
+
+constexpr HardCase hard_cases[] = {
+#include "elementary_hard_cases.inc"
+};
+
+double apply_accurate(std::string_view name, double x);
+
+TEST(ElementaryTest, HardestArgumentsAreCorrectlyRounded) {
+  for (const NamedFunction& function : functions) {
+    for (const HardCase::Kind kind : {HardCase::worst, HardCase::constructed}) {
+      long checked = 0;
+      long wrong = 0;
+      long wrong_without_quick_phase = 0;
+      for (const HardCase& row : hard_cases) {
+        if (row.name != function.name || row.kind != kind)
+          continue;
+        ++checked;
+        SCOPED_TRACE(testing::Message() << row.name << "(" << std::hexfloat << row.x << "), "
+                                        << row.identical_bits << " identical bits");
+        if (!same_double(function.compute(row.x), row.value)) {
+          ++wrong;
+          ADD_FAILURE() << std::hexfloat << function.compute(row.x) << " instead of " << row.value;
+        }
+        if (!same_double(apply_accurate(row.name, row.x), row.value))
+          ++wrong_without_quick_phase;
+      }
+      std::printf("%s %s cases: %ld checked, %ld wrong (%ld without the quick phase)\n",
+                  std::string(function.name).c_str(),
+                  kind == HardCase::worst ? "worst" : "constructed", checked, wrong,
+                  wrong_without_quick_phase);
+      EXPECT_EQ(wrong_without_quick_phase, 0) << function.name;
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------
 // The quick first phase against the double-double path alone: the two must agree
 // to the bit on every argument. Random arguments over each function's ranges,
 // the rows above and their neighbours, and arguments whose values lie next to a
@@ -438,6 +489,15 @@ constexpr AccuratePair accurate_pairs[] = {
     {"acos", arc_cosine, accurate::arc_cosine},
     {"atan", arc_tangent, accurate::arc_tangent},
 };
+
+double apply_accurate(std::string_view name, double x) {
+  for (const AccuratePair& pair : accurate_pairs) {
+    if (pair.name == name)
+      return pair.accurate(x);
+  }
+  ADD_FAILURE() << "no function " << name;
+  return nan;
+}
 
 // Arguments per function: HOSHIKAZE_ELEMENTARY_CASES, by default 200,000 (50,000
 // under the sanitizers, which make the double-double path ten times slower).

@@ -1,6 +1,7 @@
 // elementary: sin, cos, tan, exp, ln, log10, asin, acos, atan, each first by
 // its quick long double phase (elementary_quick.cpp) and, where that cannot
-// settle the rounding, by the double-double path (elementary_accurate.cpp).
+// settle the rounding, by the double-double path (elementary_accurate.cpp),
+// which hands the values too near a halfway point to the last phase.
 #include "arith/elementary.hpp"
 
 #include "arith/elementary_accurate.hpp"

@@ -1,17 +1,18 @@
 // The elementary functions of the calculator (sin, cos, tan, exp, ln, log10,
 // asin, acos, atan), identical on every platform: each is evaluated in
 // double-double arithmetic built from plain IEEE operations and rounded once,
-// after a quick extended-precision phase that answers whenever it safely can.
+// after a quick extended-precision phase that answers whenever it safely can,
+// and before a multi-precision phase for values too near a halfway point.
 #pragma once
 
 namespace hoshikaze {
 
 // Each returns its function of x correctly rounded to double (nearest, ties to
-// even), except where the exact value lies within about 2^-100 (relative) of a
-// point halfway between two doubles, which no known argument does. The results
-// are bit for bit the same on every platform, unlike the platforms' own maths
-// libraries. Special values are those of C (Annex F): a NaN argument gives NaN;
-// an odd function keeps the sign of a zero argument.
+// even) for every double x: where the double-double value lies within 2^-90
+// (relative) of a point halfway between two doubles, as the values of the
+// hardest arguments do, the last phase decides at 384 bits, or 768. The results are bit for bit the
+// same on every platform, unlike the platforms' own maths libraries. Special values are those of C
+// (Annex F): a NaN argument gives NaN; an odd function keeps the sign of a zero argument.
 
 // sin, cos, tan of x in radians. Any finite x is reduced exactly (sin(1e300) is
 // right); an infinite x gives NaN.
@@ -33,9 +34,10 @@ double arc_sine(double x);
 double arc_cosine(double x);
 double arc_tangent(double x);
 
-// The same functions without their quick first phase, always in double-double:
-// each returns exactly what its namesake above returns, only more slowly. For
-// the tests that show the quick phase changes no result.
+// The same functions without their quick first phase, in double-double and,
+// near a halfway point, the last phase: each returns exactly what its namesake
+// above returns, only more slowly. For the tests that show the quick phase
+// changes no result.
 namespace accurate {
 double sine(double x);
 double cosine(double x);

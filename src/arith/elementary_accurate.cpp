@@ -1,7 +1,9 @@
 // elementary_accurate: sin, cos, tan, exp, ln, log10, asin, acos, atan in
 // double-double from IEEE +, -, *, /, sqrt and the exact floor, frexp, ldexp,
 // fabs only. Each function reduces its argument exactly (or to about 2^-150),
-// evaluates a series in double-double (about 106 bits) and rounds once. Every
+// evaluates a series in double-double (about 106 bits) and rounds once, or
+// where the value lies within 2^-90 of a halfway point hands the argument to
+// the last phase (elementary_last_phase.cpp). Every
 // a*b+c must be rounded twice: the build passes -ffp-contract=off to every
 // target (cmake/build_settings.cmake), since the compilers fuse by default
 // wherever the target has FMA.
@@ -9,6 +11,7 @@
 
 #include "arith/double_double.hpp"
 #include "arith/elementary.hpp"
+#include "arith/elementary_last_phase.hpp"
 #include "arith/elementary_tables.hpp"
 
 #include <array>
@@ -95,8 +98,23 @@ constexpr DoubleDouble pi{0x1.921fb54442d18p+1, 0x1.1a62633145c07p-53};
 constexpr double infinity = std::numeric_limits<double>::infinity();
 constexpr double not_a_number = std::numeric_limits<double>::quiet_NaN();
 
-double round_to_double(DoubleDouble x) {
-  return x.hi + x.lo;
+// The results below are good to a few units in 2^-104 of themselves; taken:
+// 2^-90. Where a value that near to x would round otherwise, the last phase
+// (elementary_last_phase.cpp) decides.
+constexpr double double_double_bound = 0x1p-90;
+
+// Whether every value within relative_bound |x| of x rounds to the same
+// double, and that double. The two sums round once each, from the exact hi +
+// (lo -+ bound) less a rounding of lo -+ bound far below the bound; x is never
+// subnormal here.
+bool rounds_surely(DoubleDouble x, double relative_bound, double& result) {
+  const double bound = std::fabs(x.hi) * relative_bound;
+  result = x.hi + x.lo;
+  return x.hi + (x.lo - bound) == x.hi + (x.lo + bound);
+}
+
+bool rounds_surely(DoubleDouble x, double& result) {
+  return rounds_surely(x, double_double_bound, result);
 }
 
 // ---------------------------------------------------------------------------
@@ -226,7 +244,9 @@ double accurate::sine(double x) {
       (reduced.quadrant & 1) == 0 ? sine_of_reduced(reduced.r) : cosine_of_reduced(reduced.r);
   if ((reduced.quadrant & 2) != 0)
     value = negate(value);
-  const double result = round_to_double(value);
+  double result = 0.0;
+  if (!rounds_surely(value, result))
+    return elementary_last_phase::sine(x);
   return x < 0 ? -result : result;
 }
 
@@ -240,7 +260,8 @@ double accurate::cosine(double x) {
                                                    : negate(sine_of_reduced(reduced.r));
   if ((reduced.quadrant & 2) != 0)
     value = negate(value);
-  return round_to_double(value);
+  double result = 0.0;
+  return rounds_surely(value, result) ? result : elementary_last_phase::cosine(x);
 }
 
 double accurate::tangent(double x) {
@@ -252,7 +273,9 @@ double accurate::tangent(double x) {
   const DoubleDouble s = sine_of_reduced(reduced.r);
   const DoubleDouble c = cosine_of_reduced(reduced.r);
   const DoubleDouble value = (reduced.quadrant & 1) == 0 ? divide(s, c) : negate(divide(c, s));
-  const double result = round_to_double(value);
+  double result = 0.0;
+  if (!rounds_surely(value, result))
+    return elementary_last_phase::tangent(x);
   return x < 0 ? -result : result;
 }
 
@@ -286,16 +309,19 @@ bool is_odd(double whole) {
 }
 
 // v >= 0 below 2^52 rounded to a whole number, ties to even: the significand of
-// a subnormal result, rounded once.
-double round_to_whole(DoubleDouble v) {
-  double whole = std::floor(v.hi);
+// a subnormal result, rounded once; and whether every value within `bound` of v
+// rounds alike (the sum forming `rest` may round by 2^-53 more).
+bool round_to_whole(DoubleDouble v, double bound, double& whole) {
+  whole = std::floor(v.hi);
   const double rest = (v.hi - whole) + v.lo;  // v.hi - whole is exact
+  const double margin = bound + 0x1p-52;
+  const bool sure = std::fabs(rest - 0.5) > margin && std::fabs(rest + 0.5) > margin;
   if (rest > 0.5 || (rest == 0.5 && is_odd(whole))) {
     whole += 1.0;
   } else if (rest < -0.5 || (rest == -0.5 && is_odd(whole))) {
     whole -= 1.0;
   }
-  return whole;
+  return sure;
 }
 
 }  // namespace
@@ -310,23 +336,39 @@ elementary_accurate::ScaledExponential elementary_accurate::exponential_parts(Do
           static_cast<int>(k)};  // e_r in [0.7, 1.42]
 }
 
-double elementary_accurate::exponential_of(DoubleDouble y) {
+bool elementary_accurate::exponential_if_sure(DoubleDouble y, double y_error, double& result) {
+  result = y.hi;  // a NaN
   if (std::isnan(y.hi))
-    return y.hi;
-  if (y.hi > exp_overflow_bound)
-    return infinity;
-  if (y.hi < exp_underflow_bound)
-    return 0.0;
+    return true;
+  result = y.hi > 0 ? infinity : 0.0;
+  if (y.hi > exp_overflow_bound || y.hi < exp_underflow_bound)
+    return true;
   const auto [e_r, k_int] = exponential_parts(y);
-  if (k_int > least_normal_exponent)
-    return std::ldexp(round_to_double(e_r), k_int);  // exact, or an overflow to inf
+  const double relative_bound = double_double_bound + y_error;  // e^y moves by y's error
+  if (k_int > least_normal_exponent) {
+    double rounded = 0.0;
+    const bool sure = rounds_surely(e_r, relative_bound, rounded);
+    result = std::ldexp(rounded, k_int);  // exact, or an overflow to inf
+    return sure;
+  }
   // A subnormal result: round at the place of the least subnormal, once.
   const double units = std::ldexp(1.0, k_int - least_subnormal_exponent);
-  return std::ldexp(round_to_whole(scale(e_r, units)), least_subnormal_exponent);
+  const DoubleDouble v = scale(e_r, units);
+  double whole = 0.0;
+  const bool sure = round_to_whole(v, v.hi * relative_bound, whole);
+  result = std::ldexp(whole, least_subnormal_exponent);
+  return sure;
+}
+
+double elementary_accurate::exponential_of(DoubleDouble y) {
+  double result = 0.0;
+  exponential_if_sure(y, 0.0, result);
+  return result;
 }
 
 double accurate::exponential(double x) {
-  return exponential_of(dd(x));
+  double result = 0.0;
+  return exponential_if_sure(dd(x), 0.0, result) ? result : elementary_last_phase::exponential(x);
 }
 
 // ---------------------------------------------------------------------------
@@ -383,14 +425,18 @@ double accurate::natural_log(double x) {
   double special = 0.0;
   if (log_special_value(x, special))
     return special;
-  return round_to_double(log_of_positive(x));
+  double result = 0.0;
+  return rounds_surely(log_of_positive(x), result) ? result : elementary_last_phase::natural_log(x);
 }
 
 double accurate::common_log(double x) {
   double special = 0.0;
   if (log_special_value(x, special))
     return special;
-  return round_to_double(multiply(log_of_positive(x), inverse_ln10));
+  double result = 0.0;
+  return rounds_surely(multiply(log_of_positive(x), inverse_ln10), result)
+             ? result
+             : elementary_last_phase::common_log(x);
 }
 
 // ---------------------------------------------------------------------------
@@ -452,7 +498,9 @@ double accurate::arc_tangent(double x) {
     return x;
   const DoubleDouble value =
       a > arctan_reciprocal_limit ? add(pi_over_2, dd(-1.0 / a)) : arctan_of_ratio(dd(a), dd(1.0));
-  const double result = round_to_double(value);
+  double result = 0.0;
+  if (!rounds_surely(value, result))
+    return elementary_last_phase::arc_tangent(x);
   return x < 0 ? -result : result;
 }
 
@@ -462,7 +510,9 @@ double accurate::arc_sine(double x) {
     return x;
   if (a > 1.0)
     return not_a_number;
-  const double result = round_to_double(arctan_of_ratio(dd(a), cosine_of_arcsine(a)));
+  double result = 0.0;
+  if (!rounds_surely(arctan_of_ratio(dd(a), cosine_of_arcsine(a)), result))
+    return elementary_last_phase::arc_sine(x);
   return x < 0 ? -result : result;
 }
 
@@ -473,7 +523,10 @@ double accurate::arc_cosine(double x) {
   if (a > 1.0)
     return not_a_number;
   const DoubleDouble value = arctan_of_ratio(cosine_of_arcsine(a), dd(a));  // acos |x|
-  return round_to_double(x < 0 ? subtract(pi, value) : value);
+  double result = 0.0;
+  return rounds_surely(x < 0 ? subtract(pi, value) : value, result)
+             ? result
+             : elementary_last_phase::arc_cosine(x);
 }
 
 }  // namespace hoshikaze

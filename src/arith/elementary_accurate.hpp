@@ -27,7 +27,13 @@ double_double::DoubleDouble log_of_positive(double x);
 // e^y for a double-double y, rounded once to double: +inf above about 709.8,
 // 0 below about -745.2, subnormals rounded once at their last place; NaN for a
 // NaN. y's low part takes part in the reduction, so that e^(b ln a) keeps the
-// accuracy of its exponent.
+// accuracy of its exponent. True where every value within 2^-90 plus y_error
+// (y's own absolute error) of e^y, relatively, rounds to the same result;
+// false where one might not (result is then the rounding of the double-double
+// value, possibly one unit off).
+bool exponential_if_sure(double_double::DoubleDouble y, double y_error, double& result);
+
+// The result of exponential_if_sure, sure or not.
 double exponential_of(double_double::DoubleDouble y);
 
 // e^y = 2^k e_r, e_r in [0.7, 1.42] to about 2^-102 relative beside y's own

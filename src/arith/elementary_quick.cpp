@@ -3,9 +3,9 @@
 // long double (x87 with the 64-bit significand set at start-up) from plain
 // +, -, *, / with a proven bound E on its error. If every value within E of the
 // result rounds to the same double, that double is the correctly rounded value,
-// and so also what the double-double path gives: its own error, about 2^-100
-// relative, is far inside the margins below. Otherwise (0.5 to 3.5 calls in
-// 100, by function) the double-double path decides. The analyses count in
+// and so also what the later phases give. Otherwise (0.5 to 3.5 calls in 100,
+// by function) the double-double path decides, or where its value is too near
+// a halfway point, the last phase. The analyses count in
 // u = 2^-64, the relative error of one rounded long double operation; each
 // bound taken is several times the error counted.
 #include "arith/elementary_quick.hpp"
