@@ -26,7 +26,10 @@ constexpr DoubleDouble two_sum(double a, double b) {  // Knuth: exact for any a,
 }
 
 // The exact product of two doubles as hi + lo (Dekker, with Veltkamp's split),
-// for magnitudes below 2^995, where the split cannot overflow.
+// for magnitudes below 2^995, where the split cannot overflow, and a product
+// of at least 2^-969, whose low part is then normal (below that lo, and so the
+// sum, may lose bits; every caller here stays far inside both limits, but for
+// the powers, whose exponent can be as large as any double).
 constexpr DoubleDouble two_product(double a, double b) {
   constexpr double splitter = 134217729.0;  // 2^27 + 1
   const double p = a * b;
