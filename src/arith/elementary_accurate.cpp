@@ -408,19 +408,6 @@ DoubleDouble elementary_accurate::log_of_positive(double x) {
   return add(k_ln2, log_m);
 }
 
-bool elementary_accurate::log_special_value(double x, double& value) {
-  if (std::isnan(x) || x == infinity) {
-    value = x;
-  } else if (x == 0.0) {
-    value = -infinity;
-  } else if (x < 0.0) {
-    value = not_a_number;
-  } else {
-    return false;
-  }
-  return true;
-}
-
 double accurate::natural_log(double x) {
   double special = 0.0;
   if (log_special_value(x, special))

@@ -5,6 +5,9 @@
 
 #include "arith/double_double.hpp"
 
+#include <cmath>
+#include <limits>
+
 namespace hoshikaze::elementary_accurate {
 
 // Below these, sin x and asin x (next term x^3/6) round to x, and so do tan x
@@ -18,8 +21,21 @@ constexpr double moderate_limit = 0x1p20;
 constexpr double two_over_pi = 0x1.45f306dc9c883p-1;  // 2/pi, nearest double
 
 // Whether x is one of the arguments whose logarithm no series gives, and that
-// logarithm: NaN and +inf themselves, -inf at +-0, NaN below 0.
-bool log_special_value(double x, double& value);
+// logarithm: NaN and +inf themselves, -inf at +-0, NaN below 0. Inline: both
+// phases ask it first.
+inline bool log_special_value(double x, double& value) {
+  constexpr double infinity = std::numeric_limits<double>::infinity();
+  if (std::isnan(x) || x == infinity) {
+    value = x;
+  } else if (x == 0.0) {
+    value = -infinity;
+  } else if (x < 0.0) {
+    value = std::numeric_limits<double>::quiet_NaN();
+  } else {
+    return false;
+  }
+  return true;
+}
 
 // ln x for a positive finite x (subnormals too), to about 2^-104 relative.
 double_double::DoubleDouble log_of_positive(double x);

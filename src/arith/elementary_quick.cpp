@@ -1,14 +1,15 @@
-// elementary_quick: the quick first phase of sin, cos, tan, exp, ln, log10,
-// asin, acos and atan (Ziv's strategy). Each function is first evaluated in
-// long double (x87 with the 64-bit significand set at start-up) from plain
-// +, -, *, / with a proven bound E on its error. If every value within E of the
-// result rounds to the same double, that double is the correctly rounded value,
-// and so also what the later phases give. Otherwise (0.5 to 3.5 calls in 100,
-// by function) the double-double path decides, or where its value is too near
-// a halfway point, the last phase. The analyses count in
-// u = 2^-64, the relative error of one rounded long double operation; each
-// bound taken is several times the error counted.
-#include "arith/elementary_quick.hpp"
+// elementary_quick: sin, cos, tan, exp, ln, log10, asin, acos and atan, each
+// first by its quick phase (Ziv's strategy): evaluated in long double (x87
+// with the 64-bit significand set at start-up) from plain +, -, *, / with a
+// proven bound E on its error. If every value within E of the result rounds to
+// the same double, that double is the correctly rounded value, and so also
+// what the later phases give. Otherwise (0.5 to 3.5 calls in 100, by function)
+// the double-double path decides, or where its value is too near a halfway
+// point, the last phase. The analyses count in u = 2^-64, the relative error
+// of one rounded long double operation; each bound taken is several times the
+// error counted. The phase and the functions share this file, so that the
+// phase is inlined into each.
+#include "arith/elementary.hpp"
 
 #include "arith/elementary_accurate.hpp"
 #include "arith/elementary_tables.hpp"
@@ -20,7 +21,8 @@
 #include <cstdint>
 #include <limits>
 
-namespace hoshikaze::elementary_quick {
+namespace hoshikaze {
+namespace elementary_quick {
 namespace {
 
 using elementary_accurate::moderate_limit;
@@ -191,8 +193,6 @@ bool trig_rounds_surely(Extended y, double& result) {
                        result);
 }
 
-}  // namespace
-
 bool sine(double x, double& result) {
   const double a = std::fabs(x);
   if (!in_quick_trig_range(a))
@@ -232,8 +232,6 @@ bool tangent(double x, double& result) {
   return rounds_surely(y, bound, result);
 }
 
-namespace {
-
 // ---- exp for |x| < 708, where e^x is a normal double ----
 //
 // k = round(16 x / ln 2), |k| <= 16343, x = (k/16) ln 2 + r with |r| <= 0.0217,
@@ -252,8 +250,6 @@ constexpr Extended quick_ln2_over_16_part1 = quick_ln2_part1 / 16;
 constexpr Extended quick_ln2_over_16_part2 = quick_ln2_part2 / 16;
 constexpr Extended quick_exp_relative_bound = 0x1p-61L;
 
-}  // namespace
-
 bool exponential(double x, double& result) {
   if (!(std::fabs(x) < quick_exp_limit))
     return false;
@@ -271,8 +267,6 @@ bool exponential(double x, double& result) {
   result *= power_of_two;
   return true;
 }
-
-namespace {
 
 // ---- ln and log10 for a positive finite x ----
 //
@@ -336,8 +330,6 @@ Extended log_quickly(double x) {  // x > 0, finite
          (k_extended * quick_ln2_part2 + p);
 }
 
-}  // namespace
-
 bool natural_log(double x, double& result) {
   const Extended y = log_quickly(x);
   return rounds_surely(y, quick_log_relative_bound * std::fabs(y), result);
@@ -347,8 +339,6 @@ bool common_log(double x, double& result) {
   const Extended y = log_quickly(x) * quick_inverse_ln10;
   return rounds_surely(y, quick_log_relative_bound * std::fabs(y), result);
 }
-
-namespace {
 
 // ---- atan, asin, acos ----
 //
@@ -384,8 +374,6 @@ Extended arctan_of_ratio_quickly(Extended y, Extended x) {
 // Taken: 2^-59 (a margin of 2.7).
 constexpr Extended quick_atan_relative_bound = 0x1p-59L;
 
-}  // namespace
-
 bool arc_tangent(double x, double& result) {
   const double a = std::fabs(x);
   if (!(a >= narrow_identity_limit && a <= std::numeric_limits<double>::max()))
@@ -395,8 +383,6 @@ bool arc_tangent(double x, double& result) {
     y = -y;
   return rounds_surely(y, quick_atan_relative_bound * std::fabs(y), result);
 }
-
-namespace {
 
 // asin a = atan(a/d) and acos a = atan(d/a), d = sqrt(1 - a^2) for 0 <= a <= 1:
 // 1 - a is exact for a >= 1/2 and rounds (u) below, 1 + a and the product
@@ -411,8 +397,6 @@ Extended cosine_of_arcsine_quickly(double a) {  // 0 <= a <= 1
   const auto extended = static_cast<Extended>(a);
   return std::sqrt((1.0L - extended) * (1.0L + extended));
 }
-
-}  // namespace
 
 bool arc_sine(double x, double& result) {
   const double a = std::fabs(x);
@@ -434,4 +418,60 @@ bool arc_cosine(double x, double& result) {
   return rounds_surely(y, quick_arcsine_relative_bound * y, result);
 }
 
-}  // namespace hoshikaze::elementary_quick
+}  // namespace
+}  // namespace elementary_quick
+
+// The functions themselves: the quick phase, and where it cannot decide the
+// double-double path (which hands values too near a halfway point on to the
+// last phase).
+
+double sine(double x) {
+  double result = 0.0;
+  return elementary_quick::sine(x, result) ? result : accurate::sine(x);
+}
+
+double cosine(double x) {
+  double result = 0.0;
+  return elementary_quick::cosine(x, result) ? result : accurate::cosine(x);
+}
+
+double tangent(double x) {
+  double result = 0.0;
+  return elementary_quick::tangent(x, result) ? result : accurate::tangent(x);
+}
+
+double exponential(double x) {
+  double result = 0.0;
+  return elementary_quick::exponential(x, result) ? result : accurate::exponential(x);
+}
+
+double natural_log(double x) {
+  double result = 0.0;
+  if (elementary_accurate::log_special_value(x, result) || elementary_quick::natural_log(x, result))
+    return result;
+  return accurate::natural_log(x);
+}
+
+double common_log(double x) {
+  double result = 0.0;
+  if (elementary_accurate::log_special_value(x, result) || elementary_quick::common_log(x, result))
+    return result;
+  return accurate::common_log(x);
+}
+
+double arc_sine(double x) {
+  double result = 0.0;
+  return elementary_quick::arc_sine(x, result) ? result : accurate::arc_sine(x);
+}
+
+double arc_cosine(double x) {
+  double result = 0.0;
+  return elementary_quick::arc_cosine(x, result) ? result : accurate::arc_cosine(x);
+}
+
+double arc_tangent(double x) {
+  double result = 0.0;
+  return elementary_quick::arc_tangent(x, result) ? result : accurate::arc_tangent(x);
+}
+
+}  // namespace hoshikaze

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Test vectors for src/arith/elementary.cpp: arguments over each function's
+"""Test vectors for the elementary functions (src/arith/): arguments over each function's
 interesting ranges with the exact value (mpmath at 200 digits) rounded once to
 double, nearest with ties to even, subnormals and overflow included.
 
