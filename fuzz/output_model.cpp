@@ -57,6 +57,15 @@ bool is_usable(char c) {
          c == ',' || c == '\n';
 }
 
+// A Shift_JIS lead byte followed, inside the word, by a trail byte: the
+// refusal shows both bytes.
+bool starts_double_byte_character(char c, char d, bool d_in_word) {
+  const auto lead = static_cast<unsigned char>(c);
+  const auto trail = static_cast<unsigned char>(d);
+  return d_in_word && ((lead >= 0x81 && lead <= 0x9F) || (lead >= 0xE0 && lead <= 0xFC)) &&
+         ((trail >= 0x40 && trail <= 0x7E) || (trail >= 0x80 && trail <= 0xFC));
+}
+
 }  // namespace
 
 CheckVerdict expected_check(std::string_view word) {
@@ -66,8 +75,10 @@ CheckVerdict expected_check(std::string_view word) {
   for (std::size_t i = 0; i < word.size(); ++i) {
     const char c = word[i];
     const char d = i + 1 < word.size() ? word[i + 1] : '\0';
-    if (!is_usable(c))
-      return {false, std::string(unusable_message) + c + '\n', ""};
+    if (!is_usable(c)) {
+      const std::size_t shown = starts_double_byte_character(c, d, i + 1 < word.size()) ? 2 : 1;
+      return {false, std::string(unusable_message) + std::string(word.substr(i, shown)) + '\n', ""};
+    }
     if (is_operator(c) && is_operator(d))
       return {false, std::string(operators_message), ""};
     balance += c == '(' ? 1 : c == ')' ? -1 : 0;

@@ -75,8 +75,17 @@ TEST_F(CheckExpressionTest, RefusesWithOneMessage) {
       {"a=b", 1, "a=b", unusable + "=\n"},
       {"1+A*", 1, "1+A*", unusable + "A\n"},
       {"1 2", 1, "1 2", unusable + " \n"},
-      {"(1++2", 1, "(1++2", in_a_row},                   // a refusal appends nothing
-      {"\x91\x53", 1, "\x91\x53", unusable + "\x91\n"},  // 全: its first byte, raw
+      {"(1++2", 1, "(1++2", in_a_row},                       // a refusal appends nothing
+      {"\x91\x53", 1, "\x91\x53", unusable + "\x91\x53\n"},  // 全: the whole character
+      {"1\x91\x53", 1, "1\x91\x53", unusable + "\x91\x53\n"},
+      {"1\x91", 1, "1\x91", unusable + "\x91\n"},  // a lead byte at the end, alone
+      {"\x81\x40"
+       "1",
+       1,
+       "\x81\x40"
+       "1",
+       unusable + "\x81\x40\n"},                         // the ideographic space
+      {"\xb1\xb2", 1, "\xb1\xb2", unusable + "\xb1\n"},  // ｱ, a half-width katakana
   };
   for (const CheckCase& row : rows)
     expect_check(row);

@@ -122,8 +122,8 @@ int check_expression(char* text, std::size_t length) {
     const char c = text[i];
     const ByteRole& role = role_of(c);
     if (!role.usable) {
-      // One raw byte, even half of a Shift_JIS pair.
-      write_text_with_detail(TextId::unusable_character, {&text[i], 1});
+      // The whole character that begins here, never half of one.
+      write_refused_character({&text[i], length - i});
       return 1;
     }
     // Looks one byte ahead, at a byte whose own character test is still to come;

@@ -4,6 +4,10 @@
 
 #ifdef _WIN32
 #include <windows.h>
+
+#include "console/output.hpp"
+#include "console/windows_console.hpp"
+#include "console/word_reader.hpp"
 #else
 #include <langinfo.h>
 #include <unistd.h>
@@ -80,6 +84,12 @@ void choose_dialogue_encoding(std::optional<TextEncoding> forced) {
     choose_from_streams(choice);
   }
   dialogue_encoding = choice;
+#ifdef _WIN32
+  if (choice.wide_console_output)
+    reset_output(write_console);
+  if (choice.wide_console_input)
+    reset_word_reader(read_console);
+#endif
 }
 
 }  // namespace hoshikaze

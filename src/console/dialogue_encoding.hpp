@@ -27,7 +27,8 @@ extern DialogueEncoding dialogue_encoding;
 // if the character type of the user's locale (setlocale(LC_CTYPE, ""); no
 // other category, so the result line keeps its decimal point) is UTF-8; on
 // Windows, the wide-character interface for whichever of them is a console.
-// Everything else stays Shift_JIS.
+// Everything else stays Shift_JIS. A console becomes the sink of the output or
+// the source of the word reader; this resets the output (line flushing off).
 void choose_dialogue_encoding(std::optional<TextEncoding> forced);
 
 }  // namespace hoshikaze

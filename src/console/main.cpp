@@ -5,6 +5,7 @@
 
 #include "arith/extended_precision.hpp"
 #include "console/argument_words.hpp"
+#include "console/dialogue_encoding.hpp"
 #include "console/history_file.hpp"
 #include "console/line_editor.hpp"
 #include "console/options.hpp"
@@ -28,6 +29,7 @@ constexpr int usage_status = 2;
 int main(int argc, char** argv) {
   hoshikaze::use_extended_precision();  // before any long double arithmetic
   hoshikaze::install_signal_handlers();
+  hoshikaze::choose_dialogue_encoding(std::nullopt);  // before the output's line flushing
   // A terminal shows each line as soon as it is computed; elsewhere the output
   // goes out in few large writes (the word reader flushes before any read that
   // may wait, so a prompt is never held back).

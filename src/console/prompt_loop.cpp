@@ -89,7 +89,7 @@ int end_of_input() {
 }  // namespace
 
 const char* prompt_text() {
-  return sjis_of(TextId::prompt).data();  // a literal: its NUL follows it
+  return encoded_text(TextId::prompt).data();  // a literal: its NUL follows it
 }
 
 void evaluate_word_once(std::size_t length) {

@@ -1,13 +1,16 @@
-// write_text and write_text_with_detail: the Shift_JIS bytes of each text, as
-// they stand, where route_of sends it: to standard output through its buffer
-// (console/output.hpp), or to the standard error descriptor in a single write;
-// a failure text goes there in every run.
+// write_text and the rest: each text in the encoding dialogue_encoding names
+// (its Shift_JIS bytes unless UTF-8 was chosen), where route_of sends it: to
+// standard output through its buffer (console/output.hpp), or to the standard
+// error descriptor in a single write; a failure text, ASCII, goes there in
+// every run.
 #include "console/text_output.hpp"
 
 #include <algorithm>
 #include <cstring>
 
+#include "console/dialogue_encoding.hpp"
 #include "console/output.hpp"
+#include "console/refused_character.hpp"
 #include "console/scripted_output.hpp"
 
 #ifdef _WIN32
@@ -46,7 +49,7 @@ void write_routed(TextId id, std::string_view detail, bool with_detail) {
   if (route == Route::nowhere)
     return;
   if (route == Route::standard_output) {
-    write_output(sjis_of(id));
+    write_output(encoded_text(id));
     if (with_detail) {
       write_output(detail);
       write_output_byte('\n');
@@ -56,10 +59,15 @@ void write_routed(TextId id, std::string_view detail, bool with_detail) {
   if (route == Route::standard_error)
     note_failure();
   flush_output();
-  write_error_line(sjis_of(id), detail, with_detail || route == Route::notice_line);
+  write_error_line(encoded_text(id), detail, with_detail || route == Route::notice_line);
 }
 
 }  // namespace
+
+std::string_view encoded_text(TextId id) {
+  const Text& row = text_of(id);
+  return dialogue_encoding.output == TextEncoding::utf8 ? row.utf8 : row.sjis;
+}
 
 void write_text(TextId id) {
   write_routed(id, {}, false);
@@ -67,6 +75,12 @@ void write_text(TextId id) {
 
 void write_text_with_detail(TextId id, std::string_view detail) {
   write_routed(id, detail, true);
+}
+
+void write_refused_character(std::string_view rest) {
+  char shown[max_shown_bytes];
+  const std::size_t length = shown_character(rest, dialogue_encoding, shown);
+  write_text_with_detail(TextId::unusable_character, {shown, length});
 }
 
 void write_failure_text(TextId id, std::string_view cause) {

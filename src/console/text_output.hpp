@@ -9,13 +9,22 @@
 
 namespace hoshikaze {
 
+// The bytes of the text `id` as this run writes them: its Shift_JIS bytes, or
+// its UTF-8 where dialogue_encoding.output is UTF-8.
+std::string_view encoded_text(TextId id);
+
 // Writes the text `id` to standard output (buffered; the word reader flushes
 // before any read that may wait).
 void write_text(TextId id);
 
 // Writes the text `id`, then `detail` byte for byte, NUL bytes included, then a
-// line end: the refused byte after its message, the unknown name after its.
+// line end: the unknown name after its message.
 void write_text_with_detail(TextId id, std::string_view detail);
+
+// Writes the unusable-character message, the refused character that begins
+// `rest` (the word from that byte on, not empty) as shown_character shows it
+// in this run's encoding, and a line end.
+void write_refused_character(std::string_view rest);
 
 // Writes the failure text `id`, then `cause`, then a line end to standard
 // error, in one write and unbuffered, whatever has become of standard output.

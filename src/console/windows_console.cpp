@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstring>
 
 #ifdef _WIN32
@@ -85,27 +86,30 @@ constexpr bool is_high_surrogate(wchar_t unit) {
 
 }  // namespace
 
-bool write_console(std::string_view bytes) {
-  while (!bytes.empty()) {
+std::ptrdiff_t write_console(const char* bytes, std::size_t size) {
+  std::string_view rest(bytes, size);
+  while (!rest.empty()) {
     // The held-back tail, then as many new bytes as the chunk takes: each
     // UTF-8 byte gives at most one UTF-16 unit.
     std::array<char, wide_chunk> staging{};
     std::size_t length = pending_output_length;
     std::memcpy(staging.data(), pending_output.data(), length);
-    const std::size_t taken = std::min(bytes.size(), staging.size() - length);
-    std::memcpy(staging.data() + length, bytes.data(), taken);
-    bytes.remove_prefix(taken);
+    const std::size_t taken = std::min(rest.size(), staging.size() - length);
+    std::memcpy(staging.data() + length, rest.data(), taken);
+    rest.remove_prefix(taken);
     length += taken;
     const std::size_t whole = whole_utf8_prefix({staging.data(), length});
     pending_output_length = length - whole;  // three bytes at most
     std::memcpy(pending_output.data(), staging.data() + whole, pending_output_length);
-    if (!write_wide(staging.data(), whole))
-      return false;
+    if (!write_wide(staging.data(), whole)) {
+      errno = EIO;
+      return -1;
+    }
   }
-  return true;
+  return static_cast<std::ptrdiff_t>(size);
 }
 
-std::size_t read_console(char* into, std::size_t capacity) {
+std::ptrdiff_t read_console(char* into, std::size_t capacity) {
   if (console_input_ended)
     return 0;
   // A UTF-16 unit takes at most three bytes of UTF-8 (a surrogate pair four for two).
@@ -118,8 +122,11 @@ std::size_t read_console(char* into, std::size_t capacity) {
   const std::size_t room = std::min(wide.size() - have, capacity / 3 - have);
   DWORD got = 0;
   if (ReadConsoleW(GetStdHandle(STD_INPUT_HANDLE), wide.data() + have, static_cast<DWORD>(room),
-                   &got, nullptr) == 0 ||
-      got == 0) {
+                   &got, nullptr) == 0) {
+    errno = EIO;
+    return -1;
+  }
+  if (got == 0) {  // also what a Ctrl-C leaves
     console_input_ended = true;
     return 0;
   }
@@ -136,10 +143,10 @@ std::size_t read_console(char* into, std::size_t capacity) {
   const int length = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(have), into,
                                          static_cast<int>(capacity), nullptr, nullptr);
   if (length <= 0) {
-    console_input_ended = true;
-    return 0;
+    errno = EILSEQ;
+    return -1;
   }
-  return static_cast<std::size_t>(length);
+  return length;
 }
 
 #endif

@@ -29,7 +29,7 @@ using InputWait = void (*)();
 
 // Starts reading afresh from `source` (nullptr: standard input), dropping any
 // buffered bytes and a past end of input; `wait` likewise. For the line editor,
-// tests and fuzzing.
+// the Windows console, tests and fuzzing.
 void reset_word_reader(InputSource source, InputWait wait = nullptr);
 
 // Whether the next read_word finds a word without reading more input: true
