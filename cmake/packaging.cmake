@@ -42,16 +42,14 @@ set(CPACK_PACKAGE_DESCRIPTION
 and answers each with one result line. It knows 33 functions. On a terminal
 it edits the line being typed and keeps a history of earlier lines. Given
 expressions as arguments, or with --quiet, it writes only the results, its
-messages on standard error, for use in scripts. Its messages are Japanese,
-written as Shift_JIS bytes; on a UTF-8 terminal it reads right under
-luit -encoding SJIS.")
+messages on standard error, for use in scripts. Its messages are Japanese:
+UTF-8 on a UTF-8 terminal, Shift_JIS bytes into a pipe or a file.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)  # hoshikaze_VERSION_ARCH.deb
 set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)   # Depends from the libraries the program links
-set(CPACK_DEBIAN_PACKAGE_SUGGESTS luit)  # to read the Japanese texts on a UTF-8 terminal
 # Directories 0755 and files 0644 (0755 for the program), as Debian's policy wants.
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS

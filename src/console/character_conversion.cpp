@@ -3,7 +3,9 @@
 // tilde) or, on Windows, through UTF-16 with the code-page functions.
 #include "console/character_conversion.hpp"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 
 #ifdef _WIN32
@@ -31,11 +33,7 @@ constexpr ByteRange sjis_trails[] = {{0x40, 0x7E}, {0x80, 0xFC}};
 
 template <std::size_t count>
 constexpr bool in_any(const ByteRange (&ranges)[count], char c) {
-  for (const ByteRange& range : ranges) {
-    if (range.holds(c))
-      return true;
-  }
-  return false;
+  return std::ranges::any_of(ranges, [c](const ByteRange& range) { return range.holds(c); });
 }
 
 // The well-formed UTF-8 sequences of more than one byte: for each range of
@@ -100,9 +98,9 @@ constexpr const char* iconv_name(TextEncoding encoding) {
 
 std::size_t platform_convert(TextEncoding from, TextEncoding to, std::string_view character,
                              char* out) {
-  const iconv_t converter = iconv_open(iconv_name(to), iconv_name(from));
-  if (converter == reinterpret_cast<iconv_t>(
-                       -1))  // NOLINT(performance-no-int-to-ptr): iconv's own failure value
+  iconv_t converter = iconv_open(iconv_name(to), iconv_name(from));
+  if (reinterpret_cast<std::intptr_t>(converter) ==
+      -1)  // iconv's answer when it has no such conversion
     return 0;
   std::array<char, max_character_bytes> in{};
   std::memcpy(in.data(), character.data(), character.size());
