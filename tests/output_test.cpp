@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include "console/signals.hpp"
+
 #include <cerrno>
+#include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <deque>
 #include <string>
@@ -157,6 +161,32 @@ TEST_F(OutputTest, AFailedWriteEndsTheProgramWithItsCause) {
     EXPECT_EXIT(fail_when_full(), ::testing::ExitedWithCode(2), line);
   }
 }
+
+#ifndef _WIN32
+// A write into a full pipe comes back short when a signal interrupts it. The
+// signal ends the run there: the rest of the whole lines buffered goes out, not
+// the text after them, and the program ends by the signal instead of going on.
+TEST_F(OutputTest, ASignalDuringAShortWriteEndsTheRunThere) {
+  const auto write_on = [] {
+    install_signal_handlers();
+    reset_output([](const char* bytes, std::size_t size) -> std::ptrdiff_t {
+      static bool first = true;
+      std::size_t taken = size;
+      if (first) {
+        first = false;
+        std::raise(SIGTERM);  // comes while the write is under way
+        taken = size < 4 ? size : 4;
+      }
+      std::fwrite(bytes, 1, taken, stderr);
+      return static_cast<std::ptrdiff_t>(taken);
+    });
+    write_output("one\ntwo\nthree");
+    flush_output();
+    std::_Exit(0);  // the run went on after the signal
+  };
+  EXPECT_EXIT(write_on(), ::testing::KilledBySignal(SIGTERM), "^one\ntwo\n$");
+}
+#endif
 
 }  // namespace
 }  // namespace hoshikaze

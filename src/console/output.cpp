@@ -1,8 +1,8 @@
 // write_output over a buffer of 64 KiB: the bytes from `written` to `used` wait
 // there until the buffer is full, a flush comes or, under line flushing, a line
-// end. A short write goes on where it stopped; an interrupted one is a safe
-// point for signals and is then tried again; a descriptor in non-blocking mode
-// is waited on; any other failure ends the program.
+// end. A short or interrupted write is a safe point for signals, and then goes
+// on where it stopped; a descriptor in non-blocking mode is waited on; any
+// other failure ends the program.
 #include "console/output.hpp"
 
 #include <cerrno>
@@ -50,6 +50,8 @@ void write_through(std::size_t end) {
     const std::ptrdiff_t got = sink(buffer + written, end - written);
     if (got > 0) {
       written += static_cast<std::size_t>(got);
+      if (written < end)
+        end_if_signalled();  // a signal can cut a write short instead of failing it
       continue;
     }
     const int error = got < 0 ? errno : EIO;  // nothing written without a cause
