@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "capture_stdout.hpp"
+#include "console/command_words.hpp"
 #include "console/prompt_loop.hpp"
 #include "console/word_reader.hpp"
 #include "output_model.hpp"
@@ -72,21 +73,13 @@ const char* broken_property(std::string_view out, const std::vector<std::string_
     if (next == words.size())
       return ended_at_read() ? nullptr : "the end of input ends the dialogue properly";
     std::string_view word = words[next++];
-    if (word == "esc")
-      return cursor.expect(fuzz::goodbye_line) && cursor.at_end()
-                 ? nullptr
-                 : "\"esc\" ends with the goodbye line";
-    if (word == "zenpui")
-      return cursor.expect(fuzz::first_keyword_answer) && cursor.at_end()
-                 ? nullptr
-                 : "\"zenpui\" ends with its answer alone";
-    if (word == "var" || word == "fpzwhggzrhblkpfrdvmwcodcdu") {
-      const bool answered = word == "var"
-                                ? cursor.expect(fuzz::version_title) && cursor.expect_any_line() &&
-                                      cursor.expect(fuzz::version_date)
-                                : cursor.expect(fuzz::second_keyword_answer[0]) &&
-                                      cursor.expect(fuzz::second_keyword_answer[1]) &&
-                                      cursor.expect(fuzz::second_keyword_answer[2]);
+    if (const hoshikaze::CommandWord* command = hoshikaze::find_command_word(word)) {
+      bool answered = true;
+      for (hoshikaze::TextId id : command->answer)
+        answered = answered && cursor.expect(hoshikaze::sjis_of(id));
+      if (command->then == hoshikaze::AfterAnswer::end_program)
+        return answered && cursor.at_end() ? nullptr
+                                           : "an ending command word ends with its answer";
       if (!answered || !cursor.expect(fuzz::prompt))
         return "a command word's answer is followed by the prompt";
       if (next == words.size())

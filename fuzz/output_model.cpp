@@ -15,14 +15,6 @@ const std::string_view banner = sjis_of(TextId::banner);
 const std::string_view prompt = sjis_of(TextId::prompt);
 const std::string_view goodbye_line = sjis_of(TextId::goodbye);
 const std::string_view input_ended = sjis_of(TextId::input_ended);
-const std::string_view version_title = sjis_of(TextId::version_title);
-const std::string_view version_date = sjis_of(TextId::version_date);
-const std::string_view first_keyword_answer = sjis_of(TextId::first_keyword_answer);
-const std::string_view second_keyword_answer[3] = {
-    sjis_of(TextId::second_keyword_first),
-    sjis_of(TextId::second_keyword_second),
-    sjis_of(TextId::second_keyword_third),
-};
 const std::string_view retry_notice = sjis_of(TextId::retry_notice);
 
 namespace {
@@ -97,14 +89,6 @@ bool OutputCursor::expect(std::string_view text) {
   if (out.substr(pos).substr(0, text.size()) != text)
     return false;
   pos += text.size();
-  return true;
-}
-
-bool OutputCursor::expect_any_line() {
-  const std::size_t end = out.find('\n', pos);
-  if (end == std::string_view::npos)
-    return false;
-  pos = end + 1;
   return true;
 }
 

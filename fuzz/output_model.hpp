@@ -9,15 +9,12 @@
 
 namespace fuzz {
 
-// The dialogue's fixed texts, as Shift_JIS bytes, from the calculator's table.
+// The dialogue's fixed texts, as Shift_JIS bytes, from the calculator's table
+// (the command words' answers are read from their table where they are met).
 extern const std::string_view banner;
 extern const std::string_view prompt;
 extern const std::string_view goodbye_line;
 extern const std::string_view input_ended;  // the line end before the goodbye at the end of input
-extern const std::string_view version_title;
-extern const std::string_view version_date;
-extern const std::string_view first_keyword_answer;
-extern const std::string_view second_keyword_answer[3];  // written one after the other
 extern const std::string_view retry_notice;
 
 // What check_expression must do with a word of these bytes (its full length,
@@ -38,8 +35,6 @@ struct OutputCursor {
 
   bool at_end() const { return pos == out.size(); }
   bool expect(std::string_view text);
-  // One line of any bytes but the line end, and the line end.
-  bool expect_any_line();
   // What the evaluation of an accepted word writes after the check: any number
   // of evaluation messages (division, value, syntax, unknown name), then either
   // the result line "`echo`=%f\n" or the too-long refusal of a splice.

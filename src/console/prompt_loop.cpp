@@ -4,18 +4,17 @@
 #include "console/prompt_loop.hpp"
 
 #include <cstring>
-#include <string_view>
 
-#include "arith/evaluate_flat.hpp"
 #include "buffers.hpp"
 #include "check/check_expression.hpp"
+#include "console/command_words.hpp"
 #include "console/line_editor.hpp"
 #include "console/output.hpp"
 #include "console/result_line.hpp"
 #include "console/scripted_output.hpp"
 #include "console/text_output.hpp"
 #include "console/word_reader.hpp"
-#include "reduce/reduce_parentheses.hpp"
+#include "reduce/evaluate_expression.hpp"
 
 namespace hoshikaze {
 namespace {
@@ -33,31 +32,6 @@ bool prompt_and_read(std::size_t& length) {
   else
     write_text(TextId::prompt);
   return read_word(expression, length);
-}
-
-enum class Command { none, end, version, first_keyword, second_keyword };
-
-struct CommandWord {
-  std::string_view word;
-  Command command;
-};
-
-constexpr CommandWord command_words[] = {
-    {"esc", Command::end},
-    {"var", Command::version},
-    {"zenpui", Command::first_keyword},
-    {"fpzwhggzrhblkpfrdvmwcodcdu", Command::second_keyword},
-};
-
-Command command_of(std::size_t length) {
-  if (length > max_text_length)
-    return Command::none;  // longer than any command word
-  const std::string_view word(expression, length);
-  for (const CommandWord& row : command_words) {
-    if (row.word == word)
-      return row.command;
-  }
-  return Command::none;
 }
 
 // Checks, reduces and evaluates the word in `expression`, retrying until a word
@@ -106,11 +80,10 @@ int run_exit_status() {
 
 void evaluate_accepted_word() {
   const std::size_t echo_length = work_text_length(expression);
-  std::memcpy(echo_copy, expression, echo_length + 1);
-  if (!reduce_parentheses())
-    return;  // too long to reduce: refused with its message
-  const double value = evaluate_flat({expression, work_text_length(expression)});
-  write_result_line({echo_copy, echo_length}, value);
+  std::memcpy(echo_copy, expression, echo_length + 1);  // before the reduction rewrites it
+  double value = 0;
+  if (evaluate_expression(value))
+    write_result_line({echo_copy, echo_length}, value);
 }
 
 int run_prompt_loop() {
@@ -119,33 +92,20 @@ int run_prompt_loop() {
     std::size_t length = 0;
     if (!prompt_and_read(length))
       return end_of_input();
-    switch (command_of(length)) {
-      case Command::end:
-        write_text(TextId::goodbye);
+    // Only a word that fits the buffer can be a command word.
+    const CommandWord* command =
+        length <= max_text_length ? find_command_word({expression, length}) : nullptr;
+    if (command != nullptr) {
+      for (TextId id : command->answer)
+        write_text(id);
+      if (command->then == AfterAnswer::end_program) {
         flush_output();
         return run_exit_status();
-      case Command::first_keyword:  // ends at once, without the goodbye line
-        write_text(TextId::first_keyword_answer);
-        flush_output();
-        return run_exit_status();
-      case Command::version:
-        write_text(TextId::version_title);
-        write_text(TextId::version_credit);
-        write_text(TextId::version_date);
-        if (!prompt_and_read(length))
-          return end_of_input();
-        break;
-      case Command::second_keyword:
-        write_text(TextId::second_keyword_first);
-        write_text(TextId::second_keyword_second);
-        write_text(TextId::second_keyword_third);
-        if (!prompt_and_read(length))
-          return end_of_input();
-        break;
-      case Command::none:
-        break;
+      }
+      if (!prompt_and_read(length))
+        return end_of_input();
     }
-    // The word after "var" or the second keyword goes straight to the check.
+    // The word after a command word's answer goes straight to the check.
     if (!evaluate_word(length))
       return end_of_input();
   }

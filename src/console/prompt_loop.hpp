@@ -6,8 +6,9 @@
 
 namespace hoshikaze {
 
-// Runs the dialogue on standard output, reading words with read_word, until
-// "esc", "zenpui" or the end of input; flushes standard output and returns the
+// Runs the dialogue on standard output, reading words with read_word, until a
+// command word that ends it ("esc", "zenpui"; see command_words.hpp) or the end
+// of input; flushes standard output and returns the
 // exit code, run_exit_status(). Keeps no state of its own between runs. In a
 // scripted run (start_scripted_output) the texts go as route_of says, and a
 // refused word is skipped, not retried.
@@ -26,9 +27,10 @@ void evaluate_word_once(std::size_t length);
 const char* prompt_text();
 
 // The evaluation step of a cycle, for a word that check_expression has just
-// accepted in `expression`: copies it for the echo, reduces it and writes the
-// result line "%s=%f\n", or only the too-long message (TextId::too_long) when
-// a splice would not fit. Reads and rewrites `expression` and the work buffers.
+// accepted in `expression`: copies it for the echo, has evaluate_expression
+// reduce and evaluate it, and writes the result line "%s=%f\n", or nothing more
+// when a splice would not fit (the too-long message has then been written).
+// Reads and rewrites `expression` and the work buffers.
 void evaluate_accepted_word();
 
 }  // namespace hoshikaze
