@@ -1,16 +1,14 @@
-// The shared work buffers. Every stage of one expression reads and writes
-// these fixed arrays; nothing else survives from one expression to the next.
+// The shared work buffers, each of `buffer_size` bytes (limits.hpp). Every stage
+// of one expression reads and writes these fixed arrays; nothing else survives
+// from one expression to the next.
 #pragma once
 
 #include <cstddef>
 #include <cstring>
 
-namespace hoshikaze {
+#include "limits.hpp"
 
-// Every work text is 999 characters at most plus its NUL: the longest word the
-// check accepts, and so the longest text any stage ever has to hold.
-inline constexpr std::size_t buffer_size = 1000;
-inline constexpr std::size_t max_text_length = buffer_size - 1;
+namespace hoshikaze {
 
 // The word read at the prompt; completed by the check, rewritten by the reduction.
 extern char expression[buffer_size];

@@ -13,9 +13,9 @@
 #include <cstring>
 #include <iterator>
 
-#include "buffers.hpp"
 #include "check/byte_block.hpp"
 #include "check/char_class.hpp"
+#include "limits.hpp"
 
 namespace hoshikaze {
 

@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <cstring>
 
-#include "buffers.hpp"
 #include "check/byte_block.hpp"
 #include "check/char_class.hpp"
 #include "console/text_output.hpp"
+#include "limits.hpp"
 
 namespace hoshikaze {
 namespace {

@@ -10,8 +10,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "buffers.hpp"
 #include "console/output.hpp"
+#include "limits.hpp"
 
 namespace hoshikaze {
 namespace {

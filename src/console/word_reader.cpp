@@ -10,11 +10,11 @@
 #include <cerrno>
 #include <cstring>
 
-#include "buffers.hpp"
 #include "check/byte_block.hpp"
 #include "console/io_failure.hpp"
 #include "console/output.hpp"
 #include "console/signals.hpp"
+#include "limits.hpp"
 
 #ifdef _WIN32
 #include <io.h>
