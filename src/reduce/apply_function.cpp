@@ -4,6 +4,7 @@
 // through the messages those evaluations write.
 #include "reduce/apply_function.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -196,12 +197,16 @@ constexpr FunctionRow function_table[] = {
     {"sum",       [] { const double x = a(); return x + b(); }},
 };
 // clang-format on
-static_assert(std::size(function_table) == 33);
 
 // The rows of each name length, in table order, so that a name is compared
 // only with the names of its own length: rows_by_length[first[n]] up to
 // rows_by_length[first[n + 1]] are the rows whose names have n characters.
-constexpr std::size_t longest_name = 9;  // "factorial"
+constexpr std::size_t longest_name = [] {
+  std::size_t longest = 0;
+  for (const FunctionRow& row : function_table)
+    longest = std::max(longest, row.name.size());
+  return longest;
+}();
 
 struct LengthIndex {
   std::uint8_t first[longest_name + 2];
@@ -245,7 +250,7 @@ void reset_loop_budget() {
 
 std::size_t apply_function() {
   result_text[0] = '\0';
-  // Only a name of at most nine characters can match, so no more are measured;
+  // Only a name of at most longest_name characters can match, so no more are measured;
   // byte by byte, as the name has only just been written.
   std::size_t length = 0;
   while (length <= longest_name && func_name[length] != '\0')

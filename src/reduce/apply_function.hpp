@@ -1,4 +1,4 @@
-// The library of the 33 named functions.
+// The library of named functions, one row each in apply_function.cpp.
 #pragma once
 
 #include <cstddef>
