@@ -4,7 +4,7 @@
 #include <bit>
 #include <cstring>
 
-#include "check/byte_block.hpp"
+#include "text/byte_block.hpp"
 
 namespace hoshikaze {
 

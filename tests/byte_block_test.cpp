@@ -1,4 +1,4 @@
-#include "check/byte_block.hpp"
+#include "text/byte_block.hpp"
 
 #include <gtest/gtest.h>
 

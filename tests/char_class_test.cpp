@@ -1,4 +1,4 @@
-#include "check/char_class.hpp"
+#include "text/char_class.hpp"
 
 #include <gtest/gtest.h>
 

@@ -12,9 +12,9 @@
 
 #include "arith/number_text.hpp"
 #include "arith/power.hpp"
-#include "check/char_class.hpp"
 #include "console/text_output.hpp"
 #include "limits.hpp"
+#include "text/char_class.hpp"
 
 namespace hoshikaze {
 namespace {

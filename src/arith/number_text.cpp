@@ -13,9 +13,11 @@
 #include <cstring>
 #include <iterator>
 
-#include "check/byte_block.hpp"
-#include "check/char_class.hpp"
 #include "limits.hpp"
+#include "text/byte_block.hpp"
+#include "text/byte_set.hpp"
+#include "text/char_class.hpp"
+#include "text/white_space.hpp"
 
 namespace hoshikaze {
 
@@ -49,29 +51,15 @@ constexpr long double ten_powers[] = {1e0L, 1e1L, 1e2L, 1e3L, 1e4L, 1e5L, 1e6L, 
 constexpr int number_text_digits = 10;  // integer and fraction digits together
 
 constexpr bool is_digit(char c) {
-  return c >= '0' && c <= '9';
-}
-bool is_blank(char c) {
-  return c == ' ' || (c >= '\t' && c <= '\r');
+  return char_class(c) == CharClass::Digit;
 }
 
-// Which of eight bytes are digits, as their high bits; checked against
-// is_digit for every byte, beside neighbours of every kind.
+// Which of eight bytes are digits, as their high bits.
+constexpr ByteSet digit_set = bytes_of_classes(class_set({CharClass::Digit}));
+static_assert(block_form_agrees<digit_set>());
 constexpr std::uint64_t digit_bytes(std::uint64_t bytes) {
-  return byte_block::within(bytes, '0', '9');
+  return block_members<digit_set>(bytes);
 }
-static_assert([] {
-  constexpr std::uint64_t neighbours[] = {0, ~std::uint64_t{0}, 0x3939393939393939};
-  for (unsigned byte = 0; byte < 256; ++byte) {
-    for (std::uint64_t around : neighbours) {
-      const std::uint64_t others = around & ~(std::uint64_t{0xFF} << 24);
-      const std::uint64_t bytes = others | std::uint64_t{byte} << 24;
-      if (((digit_bytes(bytes) >> 24 & 0x80) != 0) != is_digit(static_cast<char>(byte)))
-        return false;
-    }
-  }
-  return true;
-}());
 
 // The end of the run of digits in `text` from `i`. Such runs, read only for
 // texts beyond the common form, can be hundreds of digits long, so they are
@@ -97,7 +85,7 @@ struct IntegerText {
 
 IntegerText read_integer_text(std::string_view text) {
   std::size_t i = 0;
-  while (i < text.size() && is_blank(text[i]))
+  while (i < text.size() && is_white_space(text[i]))
     ++i;
   bool negative = false;
   if (i < text.size() && (text[i] == '+' || text[i] == '-'))

@@ -6,10 +6,11 @@
 #include <cstdint>
 #include <cstring>
 
-#include "check/byte_block.hpp"
-#include "check/char_class.hpp"
 #include "console/text_output.hpp"
 #include "limits.hpp"
+#include "text/byte_block.hpp"
+#include "text/byte_set.hpp"
+#include "text/char_class.hpp"
 
 namespace hoshikaze {
 namespace {
@@ -38,30 +39,21 @@ const ByteRole& role_of(char c) {
   return roles[static_cast<unsigned char>(c)];
 }
 
-// The same roles for eight (or sixteen) bytes at once. Plain: "(" (0x28) to "9" (0x39),
-// and "^" (0x5E) to "z" except "`" (0x60), that is "^", "_" and "a" to "z":
-// usable bytes, all but the line feed, which takes the byte-wise check.
-// Operators: "*" (0x2A) to "/" (0x2F) except "," and ".", and "^". Both are
-// checked against the table for every byte below.
+// The same roles for eight (or sixteen) bytes at once. Plain: the usable
+// bytes but the line end, which takes the byte-wise check.
+constexpr ByteSet plain_set =
+    byte_set([](unsigned char byte) { return roles[byte].usable && byte != '\n'; });
+constexpr ByteSet operator_set = bytes_of_classes(class_set({CharClass::Operator}));
+static_assert(block_form_agrees<plain_set>() && block_form_agrees<operator_set>());
+
 template <typename Bytes>
 constexpr Bytes plain_bytes(Bytes bytes) {
-  using namespace byte_block;
-  return within(bytes, 0x28, 0x39) | (within(bytes, 0x5E, 0x7A) & ~equal(bytes, 0x60));
+  return block_members<plain_set>(bytes);
 }
 template <typename Bytes>
 constexpr Bytes operator_bytes(Bytes bytes) {
-  using namespace byte_block;
-  return (within(bytes, 0x2A, 0x2F) & ~equal(bytes, ',') & ~equal(bytes, '.')) | equal(bytes, '^');
+  return block_members<operator_set>(bytes);
 }
-static_assert([] {
-  for (unsigned byte = 0; byte < 256; ++byte) {
-    const std::uint64_t bytes = byte;
-    if (((plain_bytes(bytes) & 0x80) != 0) != (roles[byte].usable && byte != '\n') ||
-        ((operator_bytes(bytes) & 0x80) != 0) != (roles[byte].operation != 0))
-      return false;
-  }
-  return true;
-}());
 
 // The number of bytes marked in `marks`, by one multiplication.
 constexpr long marked_count(std::uint64_t marks) {

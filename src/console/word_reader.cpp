@@ -6,15 +6,15 @@
 #include "console/word_reader.hpp"
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <cstring>
 
-#include "check/byte_block.hpp"
 #include "console/io_failure.hpp"
 #include "console/output.hpp"
 #include "console/signals.hpp"
 #include "limits.hpp"
+#include "text/byte_block.hpp"
+#include "text/white_space.hpp"
 
 #ifdef _WIN32
 #include <io.h>
@@ -73,38 +73,11 @@ std::size_t read_some(char* into, std::size_t capacity) {
   }
 }
 
-// Space, tab, line feed, vertical tab, form feed and carriage return: one
-// lookup a byte in the scan over every byte of the input.
-constexpr std::array<bool, 256> white_table = [] {
-  std::array<bool, 256> table{};
-  for (char c : {' ', '\t', '\n', '\v', '\f', '\r'})
-    table[static_cast<unsigned char>(c)] = true;
-  return table;
-}();
-
-bool is_white(char c) {
-  return white_table[static_cast<unsigned char>(c)];
-}
-
-// The same test for eight (or sixteen) bytes at once: tab (0x09) to carriage
-// return (0x0D), and space. Checked against the table for every byte below.
-template <typename Bytes>
-constexpr Bytes white_bytes(Bytes bytes) {
-  return byte_block::within(bytes, 0x09, 0x0D) | byte_block::equal(bytes, ' ');
-}
-static_assert([] {
-  for (unsigned byte = 0; byte < 256; ++byte) {
-    if (((white_bytes(std::uint64_t{byte}) & 0x80) != 0) != white_table[byte])
-      return false;
-  }
-  return true;
-}());
-
 // The end of the run of bytes that are not white, from `pos` up to `end`.
 std::size_t word_end(std::size_t pos, std::size_t end) {
-  pos = byte_block::skip_unmarked_blocks(chunk, pos, end,
-                                         [](auto bytes) { return white_bytes(bytes); });
-  while (pos < end && !is_white(chunk[pos]))
+  pos = byte_block::skip_unmarked_blocks(
+      chunk, pos, end, [](auto bytes) { return block_members<white_space>(bytes); });
+  while (pos < end && !is_white_space(chunk[pos]))
     ++pos;
   return pos;
 }
@@ -136,7 +109,7 @@ void reset_word_reader(InputSource source, InputWait wait) {
 }
 
 bool word_is_buffered() {
-  while (chunk_pos < chunk_end && is_white(chunk[chunk_pos]))
+  while (chunk_pos < chunk_end && is_white_space(chunk[chunk_pos]))
     ++chunk_pos;
   return chunk_pos < chunk_end;
 }
@@ -146,7 +119,7 @@ bool read_word(char* buffer, std::size_t& length) {
   for (;;) {
     if (!fill_chunk())
       return false;
-    while (chunk_pos < chunk_end && is_white(chunk[chunk_pos]))
+    while (chunk_pos < chunk_end && is_white_space(chunk[chunk_pos]))
       ++chunk_pos;
     if (chunk_pos < chunk_end)
       break;

@@ -9,12 +9,13 @@
 
 #include "arith/evaluate_flat.hpp"
 #include "buffers.hpp"
-#include "check/byte_block.hpp"
-#include "check/char_class.hpp"
 #include "console/text_output.hpp"
 #include "reduce/apply_function.hpp"
 #include "reduce/resume_switch.hpp"
 #include "reduce/store_result.hpp"
+#include "text/byte_block.hpp"
+#include "text/byte_set.hpp"
+#include "text/char_class.hpp"
 
 namespace hoshikaze {
 namespace {
@@ -27,7 +28,7 @@ constexpr ClassSet argument_classes =
     class_set({CharClass::Digit, CharClass::Point, CharClass::Operator});
 constexpr ClassSet name_classes = class_set({CharClass::Letter, CharClass::Digit});
 
-constexpr bool is_argument_char(char c) {
+bool is_argument_char(char c) {
   return in_class_set(c, argument_classes);
 }
 
@@ -35,30 +36,16 @@ bool is_name_char(char c) {
   return in_class_set(c, name_classes);
 }
 
-// Which of eight (or sixteen) bytes are argument characters: "*" (0x2A) to
-// "9" (0x39) except "," (0x2C), and "^" (0x5E). Checked against the class
-// table for every byte below.
-template <typename Bytes>
-constexpr Bytes argument_bytes(Bytes bytes) {
-  using namespace byte_block;
-  return (within(bytes, 0x2A, 0x39) & ~equal(bytes, 0x2C)) | equal(bytes, 0x5E);
-}
-static_assert([] {
-  for (unsigned byte = 0; byte < 256; ++byte) {
-    if (((argument_bytes(std::uint64_t{byte}) & 0x80) != 0) !=
-        is_argument_char(static_cast<char>(byte)))
-      return false;
-  }
-  return true;
-}());
+constexpr ByteSet argument_set = bytes_of_classes(argument_classes);
+static_assert(block_form_agrees<argument_set>());
 
 // The end of the run of argument characters that begins at `pos`. The scan
 // reads runs again after many splices, so it tests sixteen or eight bytes at a
 // time where the buffer allows, and a short run takes no branch of its own.
 std::int32_t argument_run_end(std::int32_t pos) {
-  pos = static_cast<std::int32_t>(
-      byte_block::skip_unmarked_blocks(expression, static_cast<std::size_t>(pos), buffer_size,
-                                       [](auto bytes) { return ~argument_bytes(bytes); }));
+  pos = static_cast<std::int32_t>(byte_block::skip_unmarked_blocks(
+      expression, static_cast<std::size_t>(pos), buffer_size,
+      [](auto bytes) { return ~block_members<argument_set>(bytes); }));
   while (is_argument_char(expression[pos]))
     ++pos;  // the NUL ends every run
   return pos;

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "text/byte_set.hpp"
+
 namespace hoshikaze {
 
 enum class CharClass : std::uint8_t {
@@ -54,6 +56,11 @@ constexpr ClassSet class_set(std::initializer_list<CharClass> classes) {
 // Whether the class of `c` is in `set`. Pure.
 constexpr bool in_class_set(char c, ClassSet set) {
   return ((static_cast<unsigned>(set) >> static_cast<unsigned>(char_class(c))) & 1U) != 0;
+}
+
+// The bytes whose class is in `set`, as a set for the block scans (byte_set.hpp).
+constexpr ByteSet bytes_of_classes(ClassSet set) {
+  return byte_set([set](unsigned char byte) { return in_class_set(static_cast<char>(byte), set); });
 }
 
 // Digits and ".": the characters that run on in a number text of a flat expression.
