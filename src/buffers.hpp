@@ -17,7 +17,11 @@ extern char func_name[buffer_size];
 // The number text that replaces a reduced group or call.
 extern char result_text[buffer_size];
 // The argument texts of a call; `arg1` also carries the content of a plain group.
-// Only `arg1` and `arg2` are read by any function.
+// Only `arg1` and `arg2` are read by any function: `arg3` and `arg4` receive
+// the third and fourth argument runs and are read by nothing. While the
+// reduction scans, the first argument may still be pending as a span of
+// `expression` rather than in `arg1` (see reduce_parentheses.cpp); `arg1` is
+// up to date whenever a function is applied and when the reduction returns true.
 extern char arg1[buffer_size];
 extern char arg2[buffer_size];
 extern char arg3[buffer_size];

@@ -20,8 +20,10 @@
 namespace hoshikaze {
 namespace {
 
-// Slot 0 is the base entry, position 0, standing in when no opener is open. The
-// stack only holds openers before the scan position, so 999 slots above it suffice.
+// The positions of the openers passed and not yet closed ("(" or a name's
+// first letter), innermost at `depth` in reduce_parentheses. Slot 0 is the
+// base entry, position 0, standing in when no opener is open. The stack only
+// holds openers before the scan position, so 999 slots above it suffice.
 std::int32_t openers[buffer_size];
 
 constexpr ClassSet argument_classes =
@@ -65,45 +67,51 @@ std::int32_t read_run(std::int32_t pos, Predicate in_run, char* buffer) {
   return end;
 }
 
-// The last run read for arg1, kept as a span of `expression` until a ")" or the
-// end of the reduction needs it: a run of argument characters is read at
-// every one of them, most are overwritten by the next, and a plain group's
-// content is evaluated where it stands.
-struct Span {
+// The text of the first argument (or of a plain group's content) while it is
+// not yet in `arg1`: where it stands in `expression`. A run of argument
+// characters is found at every one of them, and most are overwritten by the
+// next before anything reads them, so the run is copied into `arg1` only when
+// a call needs it (write_pending_arg1) and when the reduction ends; a plain
+// group's content is evaluated where it stands. While a run is pending,
+// `arg1` holds an older text: read the first argument through arg1_text().
+struct PendingSpan {
   std::int32_t start;
-  std::int32_t length;  // -1: arg1 holds its run already
+  std::int32_t length;  // -1: nothing pending, `arg1` holds the first argument
 };
-Span arg1_run{0, -1};
+PendingSpan pending_arg1{0, -1};
 
-// Copies a pending arg1 run into arg1.
-void write_arg1() {
-  if (arg1_run.length < 0)
+// Copies a pending first-argument run into `arg1`.
+void write_pending_arg1() {
+  if (pending_arg1.length < 0)
     return;
-  copy_to_work_buffer(arg1, expression + arg1_run.start, static_cast<std::size_t>(arg1_run.length),
-                      buffer_size - static_cast<std::size_t>(arg1_run.start));
-  arg1_run.length = -1;
+  copy_to_work_buffer(arg1, expression + pending_arg1.start,
+                      static_cast<std::size_t>(pending_arg1.length),
+                      buffer_size - static_cast<std::size_t>(pending_arg1.start));
+  pending_arg1.length = -1;
 }
 
-// What arg1 holds, or is about to hold.
+// The first argument: the pending run, or else what `arg1` holds.
 std::string_view arg1_text() {
-  if (arg1_run.length < 0)
+  if (pending_arg1.length < 0)
     return arg1;
-  return {expression + arg1_run.start, static_cast<std::size_t>(arg1_run.length)};
+  return {expression + pending_arg1.start, static_cast<std::size_t>(pending_arg1.length)};
 }
 
 // Reads the argument texts from a first run already found, from `start` to
 // `end`, on through the runs after it. A "," separates arguments only when the
 // innermost open opener is a name.
 std::int32_t read_arguments_after(std::int32_t start, std::int32_t end, bool in_call) {
-  arg1_run = {start, end - start};
+  pending_arg1 = {start, end - start};
   std::int32_t pos = end;
   if (!in_call || expression[pos] != ',')
     return pos;
   pos = read_run(pos + 1, is_argument_char, arg2);
   if (expression[pos] != ',')
     return pos;
-  // The third run takes name characters: a "." or an operator ends it early,
-  // and the scan reads the rest as a new run into arg1 ('p(9,5,1.5)').
+  // The third and fourth runs go to `arg3` and `arg4`, which no function reads;
+  // they are read all the same, since where they end decides where the scan
+  // goes on. The third takes name characters: a "." or an operator ends it
+  // early, and the scan reads the rest as a new run into arg1 ('p(9,5,1.5)').
   pos = read_run(pos + 1, is_name_char, arg3);
   if (expression[pos] != ',')
     return pos;
@@ -168,47 +176,52 @@ std::int32_t first_argument_start(std::int32_t opener, std::int32_t limit) {
 // The resume after a splice, taken as a shortcut where reading again is
 // certain to leave what the scan already knows. Reading again starts at the
 // opener enclosing the reduced span (after a call: at the one enclosing that)
-// or, outside every opener, at the start of the text. Between the innermost
-// opener left open and the span, the scan had read a single run of argument
-// characters, as anything else would have been pushed or would have ended the
-// reduction, unless that opener is a name whose argument list has a "," before
-// the span; and the value is more of them. Reading again would then push the
-// same openers at the same places, read the name again (of a call), and find
-// the same run, now running on through the value: the scan takes that run up
-// where the value ends and reads on from there. After a call, the opener read
-// again first must be a "(", the text's start, or a name with no "," before
-// the innermost opener, which must then be a name too: none of these writes
-// arg2 to arg4, which stay empty as reading again leaves them, and the name
-// read first is written over by the innermost one (before a "(" it would stay
-// in func_name, where the call has left the empty text). `depth` is the depth
-// after a call's own opener has been removed; returns false, changing
-// nothing, where the shortcut does not apply.
+// or, outside every opener, at the start of the text; it would push the same
+// openers at the same places, read the name again (of a call), and find the
+// run it had found before the span, now running on through the value. The
+// shortcut takes that run up where the value ends and reads on from there.
+// It holds when, with `innermost` the opener left open around the value:
+//   1. between `innermost` and the span the scan had read a single run of
+//      argument characters, which the value continues (given 2, this needs
+//      no check: anything else would have been pushed or would have ended
+//      the reduction);
+//   2. `innermost`, if a name, has no "," in its argument list before the
+//      value: the value is in the first argument;
+//   3. the value does not stand right after `innermost`'s "(" with nothing
+//      before it: there is then no run to take up (an empty value);
+//   4. after a call, the opener read again first (`outer`, just below
+//      `innermost`) is a "(", the text's start, or a name with no "," before
+//      `innermost`, which must then be a name too: none of these writes arg2
+//      to arg4, which stay empty as reading again leaves them, and the name
+//      read first is written over by the innermost one (before a "(" it would
+//      stay in func_name, where the call has left the empty text).
+// `depth` is the depth after a call's own opener has been removed; returns
+// false, changing nothing, where the shortcut does not apply.
 bool resume_in_run(bool call, std::int32_t& depth, std::int32_t value_end, std::int32_t& pos) {
   if (read_again_after_every_splice)
     return false;
-  // The innermost opener left open: the group's enclosing one, or the call's.
-  const std::int32_t inner = call || depth == 0 ? depth : depth - 1;
-  if (call && inner >= 2) {
-    // Read again first, up to the innermost opener: no argument text beyond
-    // arg1 may come of it, and no name that the innermost one does not write over.
-    const std::int32_t outer = openers[inner - 1];
-    if (expression[outer] != '(' &&
-        (expression[openers[inner]] == '(' || first_argument_start(outer, openers[inner]) < 0))
+  // The opener left open around the value: the group's enclosing one, or the
+  // call's (already removed from `depth`). 0 is the text's start.
+  const std::int32_t innermost = call || depth == 0 ? depth : depth - 1;
+  if (call && innermost >= 2) {  // 4.
+    const std::int32_t outer = openers[innermost - 1];
+    if (expression[outer] != '(' && (expression[openers[innermost]] == '(' ||
+                                     first_argument_start(outer, openers[innermost]) < 0))
       return false;
   }
   std::int32_t run_start = 0;
-  const bool in_call = inner >= 1 && expression[openers[inner]] != '(';
+  const bool in_call = innermost >= 1 && expression[openers[innermost]] != '(';
   if (in_call) {
-    run_start = first_argument_start(openers[inner], value_end);
-    if (run_start < 0)
-      return false;  // the span is not in the first argument
-    read_run(openers[inner], is_name_char, func_name);
-  } else if (inner >= 1) {
-    run_start = openers[inner] + 1;
+    run_start = first_argument_start(openers[innermost], value_end);
+    if (run_start < 0)  // 2.
+      return false;
+    read_run(openers[innermost], is_name_char, func_name);
+  } else if (innermost >= 1) {
+    run_start = openers[innermost] + 1;
   }
-  if (value_end <= run_start)
-    return false;  // an empty value right after the "(": no run to take up
-  depth = inner;
+  if (value_end <= run_start)  // 3.
+    return false;
+  depth = innermost;
   pos = read_arguments_after(run_start, argument_run_end(value_end), in_call);
   return true;
 }
@@ -226,7 +239,7 @@ bool reduce_parentheses() {
   clear_work_buffers();
   reset_loop_budget();
   text_length = work_text_length(expression);
-  arg1_run.length = -1;
+  pending_arg1.length = -1;
   std::int32_t depth = 0;
   openers[0] = 0;
   std::int32_t pos = 0;
@@ -252,14 +265,14 @@ bool reduce_parentheses() {
       const bool call = top_is_name();
       std::size_t value_length = 0;
       if (call) {
-        write_arg1();
+        write_pending_arg1();
         value_length = apply_function();
         --depth;
         func_name[0] = '\0';
       } else {
-        // arg1 is emptied after the splice, so it need not be written first.
+        // arg1 is emptied after the splice, so the pending run is not written first.
         value_length = store_result(evaluate_flat(arg1_text()));
-        arg1_run.length = -1;
+        pending_arg1.length = -1;
       }
       const std::int32_t value_end = splice_known_length(start, pos + 1, value_length);
       if (value_end < 0) {
@@ -280,7 +293,7 @@ bool reduce_parentheses() {
       break;  // a "," outside an argument list, a line end: the rest stays as it is
     }
   }
-  write_arg1();
+  write_pending_arg1();  // what is left for arg1 when the text is flat
   return true;
 }
 
