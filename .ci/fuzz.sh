@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A bounded fuzz run of both targets side by side, FUZZ_SECONDS each (60 by
-# default), from the committed seed corpus. Fails on any finding: a crash, a
-# sanitizer report, a broken output property, a timeout or running out of memory.
+# default), from the committed seed corpus and the transcripts' inputs. Fails
+# on any finding: a crash, a sanitizer report, a broken output property, a
+# timeout or running out of memory.
 # Usage: .ci/fuzz.sh   (FUZZ_SECONDS=1800 .ci/fuzz.sh for a campaign)
 # A finding is kept in build/fuzz/run/artifacts/; build/fuzz/fuzz/word_fuzz FILE
 # (or dialogue_fuzz) replays it.
@@ -16,6 +17,11 @@ cmake --build --preset fuzz
 work=build/fuzz/run
 rm -rf "$work"
 mkdir -p "$work/word" "$work/dialogue" "$work/artifacts"
+# Every transcript's input seeds the dialogue target, taken afresh at each run
+# so that the seeds follow the transcripts.
+for input in tests/transcripts/*.in; do
+  cp "$input" "$work/dialogue/transcript_$(basename "$input" .in)"
+done
 
 run_target() {
   local name=$1 max_len=$2
