@@ -2,7 +2,8 @@
 # Installation and the Debian package: cmake --install into a scratch prefix
 # must give exactly the program, its compressed manual page, the copyright
 # file and the changelog, the program must run from there, the .deb that cpack
-# builds must hold the same files, and lintian must find no error or warning.
+# builds must hold the same files, lintian must find no error or warning, and
+# the packaged program must read right on a UTF-8 terminal with nothing else.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -53,4 +54,34 @@ lintian_status=0
 lintian_output=$(lintian --display-info --fail-on error,warning "$deb" 2>&1) || lintian_status=$?
 printf '%s\n' "$lintian_output" | grep -v 'running with root privileges' || true
 [ "$lintian_status" = 0 ] || { echo "lintian: errors or warnings (status $lintian_status)" >&2; exit 1; }
+
+echo "== the installed program on a UTF-8 terminal, with nothing else installed"
+# The unpacked package's program in tmux, in a bare environment (no luit, no
+# converter): the banner and the prompt read as Japanese text, a line is
+# edited with the arrow keys, and "esc" says goodbye.
+export LC_ALL=C.UTF-8
+tmux_() { tmux -u -S "$scratch/tmux-socket" -f /dev/null "$@"; }
+trap 'tmux_ kill-server 2>/dev/null || true; rm -rf "$scratch"' EXIT
+screen() { tmux_ capture-pane -p -t installed; }
+wait_for() {  # TEXT: polls the pane for up to 10 s
+  for _ in $(seq 100); do
+    screen | grep -q -F -- "$1" && return 0
+    sleep 0.1
+  done
+  echo "the pane never showed: $1; it shows:" >&2
+  screen >&2
+  exit 1
+}
+tmux_ new-session -d -x 80 -y 24 -s installed \
+  env -i TERM=screen LC_ALL=C.UTF-8 HOME="$scratch" HOSHIKAZE_HISTORY= \
+  sh -c '"$1"; echo "status $?"; sleep 60' sh "$scratch/unpacked/usr/bin/hoshikaze"
+wait_for '式を入力してください:'
+wait_for 'ホシカゼ関数電卓Riz0.9'
+tmux_ send-keys -t installed '1+3' Left Left BSpace 2 Enter
+wait_for '2+3=5.000000'
+tmux_ send-keys -t installed esc Enter
+wait_for 'status 0'
+screen | grep -v '^$'
+tmux_ kill-server
+
 echo "package and installation: ok"

@@ -1,0 +1,242 @@
+#!/usr/bin/env bash
+# Line editing and history as a person uses them: the calculator runs in a tmux
+# pane on a UTF-8 terminal, keys are typed into it, and the screen, the exit
+# status and the history file must be exactly as expected. Each scene starts
+# the program afresh in a pane of its own, with a scratch home directory.
+# Usage: line_editing.sh PROGRAM [no-editing]   (exit 77: skipped; "no-editing"
+# says that the build has no line editor, which CI does not accept)
+set -euo pipefail
+program=$1
+
+skip() {
+  if [ "${CI:-}" = true ]; then
+    echo "not skipped in CI: $*" >&2
+    exit 1
+  fi
+  echo "skipped: $*" >&2
+  exit 77
+}
+[ "${2:-}" != no-editing ] || skip "the program was built without libedit (apt-get install libedit-dev pkg-config)"
+command -v tmux >/dev/null || skip "tmux is not installed (apt-get install tmux)"
+locale -a 2>/dev/null | grep -qix 'c\.utf-\?8' || skip "there is no C.UTF-8 locale"
+
+export LC_ALL=C.UTF-8
+scratch=$(mktemp -d)
+tmux_() { tmux -u -S "$scratch/socket" -f "$scratch/tmux.conf" "$@"; }
+trap 'tmux_ kill-server 2>/dev/null || true; rm -rf "$scratch"' EXIT
+echo 'set -g remain-on-exit on' >"$scratch/tmux.conf"  # the last screen stays readable
+home=$scratch/home
+mkdir "$home"
+history_file=$home/.hoshikaze_history
+prompt='式を入力してください:'
+failures=0
+
+screen() { tmux_ capture-pane -p -t calc | grep -v '^Pane is dead' | sed -e :a -e '/^\n*$/{$d;N;ba' -e '}'; }
+wait_until() {  # CONDITION...: polls for up to 10 s
+  for _ in $(seq 100); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  echo "timed out waiting for: $*; the pane shows:" >&2
+  screen >&2
+  exit 1
+}
+shown() { screen | grep -q -F -- "$1"; }
+prompts_shown() { [ "$(screen | grep -o -F "$prompt" | wc -l)" -ge "$1" ]; }
+pane_ended() { [ -s "$scratch/status" ]; }
+
+# start [VARIABLE=VALUE...]: the program in a fresh pane, in the scratch home;
+# the shell around it keeps its exit status and the terminal's settings before
+# and after it. The shell's own Ctrl-C trap is a handler, not SIG_IGN, so the
+# program gets the default action.
+start() {
+  tmux_ kill-server 2>/dev/null || true
+  rm -f "$scratch/status"
+  tmux_ new-session -d -x 80 -y 30 -s calc \
+    env -u HOSHIKAZE_HISTORY HOME="$home" "$@" \
+    sh -c 'trap : INT; stty -g >"$3"; "$1"; s=$?; stty -g >"$4"; echo $s >"$2"' \
+    sh "$program" "$scratch/status" "$scratch/stty_before" "$scratch/stty_after"
+  prompts_wanted=1
+  wait_until prompts_shown 1
+}
+# keys KEY...: typed as tmux send-keys takes them; a scene that ends with
+# Enter waits for the next prompt, as a person waits for the answer.
+keys() {
+  tmux_ send-keys -t calc "$@"
+  if [ "${*: -1}" = Enter ]; then
+    prompts_wanted=$((prompts_wanted + 1))
+    wait_until prompts_shown "$prompts_wanted"
+  fi
+}
+# expect_screen NAME STATUS: the pane's lines after the banner, the exit
+# status, and the terminal's settings as the program found them.
+expect_screen() {
+  local name=$1 status=$2 expected actual
+  expected=$(cat)
+  actual=$(screen | sed -n '/^p(9,5)=15120.000000$/,$p' | sed 1d)
+  if [ "$actual" != "$expected" ]; then
+    echo "$name: the pane shows:" >&2
+    diff <(echo "$expected") <(echo "$actual") >&2 || true
+    failures=$((failures + 1))
+  fi
+  local got
+  got=$(cat "$scratch/status")
+  if [ "$got" != "$status" ]; then
+    echo "$name: exit status $got, expected $status" >&2
+    failures=$((failures + 1))
+  fi
+  if ! cmp -s "$scratch/stty_before" "$scratch/stty_after"; then
+    echo "$name: the terminal's settings changed: $(cat "$scratch/stty_before") -> $(cat "$scratch/stty_after")" >&2
+    failures=$((failures + 1))
+  fi
+  echo "$name: done"
+}
+
+echo "== editing the line: arrows, Home/End, Ctrl-A/E/K/U/W, Backspace over a whole character"
+start
+keys 1+3 Left Left BSpace 2 Enter          # 1+3 -> 2+3
+keys 7*8 Home Delete 6 End -1 Enter        # 7*8 -> 6*8-1
+keys 9*1234 C-a Right C-k +1 C-e Enter     # 9*1234 -> 9+1
+keys abc C-u 4 Enter                       # all of "abc" goes
+keys '2*3 999' C-w 5 Enter                 # the last word goes: two words, two answers
+keys 'あ' BSpace 8 Enter                   # one character of three bytes goes at once
+keys 'い7' Home Delete Enter               # and under the cursor
+keys C-d
+wait_until pane_ended
+expect_screen editing 0 <<SCREEN
+${prompt}2+3
+2+3=5.000000
+${prompt}6*8-1
+6*8-1=47.000000
+${prompt}9+1
+9+1=10.000000
+${prompt}4
+4=4.000000
+${prompt}2*3 5
+2*3=6.000000
+${prompt}5=5.000000
+${prompt}8
+8=8.000000
+${prompt}7
+7=7.000000
+${prompt}^D
+終了します
+SCREEN
+
+echo "== the history: Up and Down, Ctrl-R, kept in the file across runs"
+history_before=$(cat "$history_file")
+expected_history=$(printf '%s\n' _HiStOrY_V2_ 2+3 6*8-1 9+1 4 '2*3\0405' 8 7)
+[ "$history_before" = "$expected_history" ] || {
+  echo "history file after the first run:" >&2
+  diff <(echo "$expected_history") <(echo "$history_before") >&2 || true
+  failures=$((failures + 1))
+}
+[ "$(stat -c %a "$history_file")" = 600 ] || {
+  echo "history file mode $(stat -c %a "$history_file"), expected 600" >&2
+  failures=$((failures + 1))
+}
+start
+keys Up Up Up Enter                 # the third line back: 2*3 5
+keys Up Up Down Enter               # Down comes back to the line just typed
+keys C-r 6 Enter                    # the latest line with a 6: 6*8-1
+keys C-r 2+ End 0 Enter             # 2+3 found, then edited: 2+30
+keys C-r 6 Right Right 1 Enter      # the search leaves the cursor on the match: 6*18-1
+keys C-d
+wait_until pane_ended
+expect_screen history 0 <<SCREEN
+${prompt}2*3 5
+2*3=6.000000
+${prompt}5=5.000000
+${prompt}2*3 5
+2*3=6.000000
+${prompt}5=5.000000
+${prompt}6*8-1
+6*8-1=47.000000
+${prompt}2+30
+2+30=32.000000
+${prompt}6*18-1
+6*18-1=107.000000
+${prompt}^D
+終了します
+SCREEN
+
+[ -z "$(uniq -d "$history_file")" ] || {  # "2*3 5" was typed twice in a row above
+  echo "a line typed twice in a row is in the history file twice in a row" >&2
+  failures=$((failures + 1))
+}
+
+echo "== Ctrl-C ends the program, the terminal as it was, the history kept"
+start
+keys 1+1 Enter
+keys 5*5
+wait_until shown "${prompt}5*5"  # typed ahead, it would be dropped with the signal
+keys C-c
+wait_until pane_ended
+expect_screen ctrl_c 130 <<SCREEN
+${prompt}1+1
+1+1=2.000000
+${prompt}5*5
+SCREEN
+[ "$(tail -n 1 "$history_file")" = 1+1 ] || {
+  echo "the line typed before Ctrl-C is not in the history file" >&2
+  failures=$((failures + 1))
+}
+
+echo "== no history where HOSHIKAZE_HISTORY is empty, a named file otherwise, none over a foreign file"
+before=$(cat "$history_file")
+start HOSHIKAZE_HISTORY=
+keys Up 3 Enter   # nothing to recall
+keys C-d
+wait_until pane_ended
+expect_screen history_off 0 <<SCREEN
+${prompt}3
+3=3.000000
+${prompt}^D
+終了します
+SCREEN
+[ "$(cat "$history_file")" = "$before" ] || {
+  echo "the history file changed although HOSHIKAZE_HISTORY was empty" >&2
+  failures=$((failures + 1))
+}
+printf 'notes of my own\n' >"$scratch/notes"
+start HOSHIKAZE_HISTORY="$scratch/notes"
+keys 4 Enter
+keys C-d
+wait_until pane_ended
+[ "$(cat "$scratch/notes")" = 'notes of my own' ] || {
+  echo "a file that holds no history was written over" >&2
+  failures=$((failures + 1))
+}
+start HOSHIKAZE_HISTORY="$scratch/other_history"
+keys 4 Enter
+keys C-d
+wait_until pane_ended
+[ "$(cat "$scratch/other_history")" = "$(printf '_HiStOrY_V2_\n4')" ] || {
+  echo "HOSHIKAZE_HISTORY does not name the history file" >&2
+  failures=$((failures + 1))
+}
+
+echo "== the last 1000 lines are kept; ~/.editrc binds keys anew"
+{
+  echo _HiStOrY_V2_
+  seq 1 1000
+} >"$history_file"
+echo 'hoshikaze:bind ^T em-kill-line' >"$home/.editrc"  # ^T: the whole line goes
+start
+keys 5*5 C-t 6 Enter
+keys C-d
+wait_until pane_ended
+rm "$home/.editrc"
+expect_screen editrc 0 <<SCREEN
+${prompt}6
+6=6.000000
+${prompt}^D
+終了します
+SCREEN
+[ "$(sed -n '2p;$p' "$history_file" | tr '\n' ' ')" = "2 6 " ] && [ "$(wc -l <"$history_file")" = 1001 ] || {
+  echo "the history file does not hold the last 1000 lines: $(sed -n '2p;$p' "$history_file" | tr '\n' ' ')$(wc -l <"$history_file") lines" >&2
+  failures=$((failures + 1))
+}
+
+((failures == 0)) || exit 1
+echo "ok"
