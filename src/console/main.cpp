@@ -24,12 +24,28 @@ namespace {
 
 constexpr int usage_status = 2;
 
+// The encoding --encoding names, or none when the streams decide.
+std::optional<hoshikaze::TextEncoding> forced_encoding(hoshikaze::Encoding option) {
+  switch (option) {
+    case hoshikaze::Encoding::sjis:
+      return hoshikaze::TextEncoding::shift_jis;
+    case hoshikaze::Encoding::utf8:
+      return hoshikaze::TextEncoding::utf8;
+    case hoshikaze::Encoding::automatic:
+      break;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   hoshikaze::use_extended_precision();  // before any long double arithmetic
   hoshikaze::install_signal_handlers();
-  hoshikaze::choose_dialogue_encoding(std::nullopt);  // before the output's line flushing
+  if (!hoshikaze::parse_options(argc, argv))
+    return usage_status;
+  // Before the output's line flushing, which a console output starts afresh.
+  hoshikaze::choose_dialogue_encoding(forced_encoding(hoshikaze::options.encoding));
   // A terminal shows each line as soon as it is computed; elsewhere the output
   // goes out in few large writes (the word reader flushes before any read that
   // may wait, so a prompt is never held back).
@@ -38,8 +54,6 @@ int main(int argc, char** argv) {
 #else
   hoshikaze::set_line_flushing(isatty(1) != 0);
 #endif
-  if (!hoshikaze::parse_options(argc, argv))
-    return usage_status;
   if (hoshikaze::options.help || hoshikaze::options.version) {
     if (hoshikaze::options.help)
       hoshikaze::write_help();

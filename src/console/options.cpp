@@ -35,6 +35,7 @@ struct OptionRow {
 
 constexpr OptionRow option_rows[] = {
     {"quiet", 'q', &Options::quiet, "", "read words from standard input, write only results"},
+    {"encoding", '\0', nullptr, "ENCODING", "write and read ENCODING: sjis or utf-8"},
     {"no-history", '\0', &Options::no_history, "", "keep no history of typed lines"},
     {"help", 'h', &Options::help, "", "show this help and exit"},
     {"version", '\0', &Options::version, "", "show the version and exit"},
