@@ -33,6 +33,12 @@ const CommandLineCase command_line_cases[] = {
     {{"-.5"}, true, 1, false, Encoding::automatic},
     {{"-(1)"}, true, 1, false, Encoding::automatic},
     {{"-"}, true, 1, false, Encoding::automatic},
+    {{"--encoding=utf-8"}, true, 2, false, Encoding::utf8},
+    {{"--encoding", "sjis", "1"}, true, 3, false, Encoding::sjis},
+    {{"--encoding=utf-8", "--encoding=sjis"}, true, 3, false, Encoding::sjis},  // the last wins
+    {{"--encoding=UTF-8"}, false, 0, false, Encoding::automatic},
+    {{"--encoding="}, false, 0, false, Encoding::automatic},
+    {{"--encoding"}, false, 0, false, Encoding::automatic},
     {{"--quiet=1"}, false, 0, false, Encoding::automatic},
     {{"--qui"}, false, 0, false, Encoding::automatic},  // no abbreviations
     {{"-x"}, false, 0, false, Encoding::automatic},

@@ -44,8 +44,10 @@ int main(int argc, char** argv) {
   hoshikaze::install_signal_handlers();
   if (!hoshikaze::parse_options(argc, argv))
     return usage_status;
+  const std::optional<hoshikaze::TextEncoding> forced =
+      forced_encoding(hoshikaze::options.encoding);
   // Before the output's line flushing, which a console output starts afresh.
-  hoshikaze::choose_dialogue_encoding(forced_encoding(hoshikaze::options.encoding));
+  hoshikaze::choose_dialogue_encoding(forced);
   // A terminal shows each line as soon as it is computed; elsewhere the output
   // goes out in few large writes (the word reader flushes before any read that
   // may wait, so a prompt is never held back).
@@ -64,12 +66,12 @@ int main(int argc, char** argv) {
   }
   const std::span<const char* const> arguments(argv, static_cast<std::size_t>(argc));
   if (hoshikaze::options.first_expression < argc) {
-    hoshikaze::start_scripted_output();
+    hoshikaze::start_scripted_output(forced, true);
     return hoshikaze::run_argument_words(
         arguments.subspan(static_cast<std::size_t>(hoshikaze::options.first_expression)));
   }
   if (hoshikaze::options.quiet) {
-    hoshikaze::start_scripted_output();
+    hoshikaze::start_scripted_output(forced, false);
     return hoshikaze::run_prompt_loop();  // without the line editor: nothing is prompted for
   }
   hoshikaze::start_line_editor(

@@ -2,13 +2,24 @@
 #include "console/scripted_output.hpp"
 
 #include <cstddef>
+#include <cstring>
 #include <iterator>
+
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <langinfo.h>
+#include <unistd.h>
+
+#include <clocale>
+#endif
 
 namespace hoshikaze {
 namespace {
 
 bool scripted = false;
 bool failure = false;
+DialogueEncoding error_choice;
 
 struct ScriptedRoute {
   TextId id;
@@ -59,10 +70,52 @@ static_assert(
     }(),
     "the routes stand in the order of their ids");
 
+// Whether the character type of the user's locale is UTF-8; never on Windows,
+// whose command line and error stream stay in the program's Shift_JIS.
+bool locale_is_utf8() {
+#ifdef _WIN32
+  return false;
+#else
+  if (std::setlocale(LC_CTYPE, "") == nullptr)
+    return false;
+  const char* codeset = nl_langinfo(CODESET);
+  return codeset != nullptr && std::strcmp(codeset, "UTF-8") == 0;
+#endif
+}
+
+bool error_is_terminal() {
+#ifdef _WIN32
+  return _isatty(2) != 0;
+#else
+  return isatty(2) != 0;
+#endif
+}
+
 }  // namespace
 
-void start_scripted_output() {
+void start_scripted_output(std::optional<TextEncoding> forced, bool from_arguments) {
   scripted = true;
+  error_choice = dialogue_encoding;
+  error_choice.output_is_terminal = error_is_terminal();
+  error_choice.wide_console_output = false;
+  // The locale is looked at only where it decides something.
+  const auto locale_encoding = [] {
+    return locale_is_utf8() ? TextEncoding::utf8 : TextEncoding::shift_jis;
+  };
+  if (forced)
+    error_choice.output = *forced;
+  else
+    error_choice.output =
+        error_choice.output_is_terminal ? locale_encoding() : TextEncoding::shift_jis;
+  if (from_arguments) {
+    // The command line is text of the locale, whatever standard input is.
+    dialogue_encoding.input = forced ? *forced : locale_encoding();
+    error_choice.input = dialogue_encoding.input;
+  }
+}
+
+const DialogueEncoding& error_encoding() {
+  return scripted ? error_choice : dialogue_encoding;
 }
 
 bool scripted_output() {

@@ -5,7 +5,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
+#include "console/character_conversion.hpp"
+#include "console/dialogue_encoding.hpp"
 #include "console/texts.hpp"
 
 namespace hoshikaze {
@@ -17,14 +20,24 @@ enum class Route : std::uint8_t {
   nowhere,
 };
 
-// Makes the rest of the run scripted.
-void start_scripted_output();
+// Makes the rest of the run scripted, after choose_dialogue_encoding. The
+// messages on standard error are written in `forced` (the --encoding option)
+// or, unforced, in UTF-8 where standard error is a terminal whose locale is
+// UTF-8 (only the character type), else in Shift_JIS; words given as
+// arguments (`from_arguments`) are read in the same way as text of the
+// locale, UTF-8 or Shift_JIS.
+void start_scripted_output(std::optional<TextEncoding> forced, bool from_arguments);
 
 // Whether the run is scripted.
 bool scripted_output();
 
 // Where the text `id` goes in this run.
 Route route_of(TextId id);
+
+// The encoding of the texts written to standard error, and of the words they
+// show: `output` the texts', `input` the words', `output_is_terminal` whether
+// standard error is a terminal. Outside a scripted run, dialogue_encoding.
+const DialogueEncoding& error_encoding();
 
 // Records that a message of failure was written.
 void note_failure();

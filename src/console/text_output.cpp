@@ -1,8 +1,8 @@
-// write_text and the rest: each text in the encoding dialogue_encoding names
-// (its Shift_JIS bytes unless UTF-8 was chosen), where route_of sends it: to
-// standard output through its buffer (console/output.hpp), or to the standard
-// error descriptor in a single write; a failure text, ASCII, goes there in
-// every run.
+// write_text and the rest: each text in the encoding of the stream it goes to,
+// where route_of sends it: to standard output through its buffer
+// (console/output.hpp), in the encoding dialogue_encoding names, or to the
+// standard error descriptor in a single write, in error_encoding(); a failure
+// text, ASCII, goes there in every run.
 #include "console/text_output.hpp"
 
 #include <algorithm>
@@ -21,6 +21,11 @@
 
 namespace hoshikaze {
 namespace {
+
+std::string_view text_in(TextEncoding encoding, TextId id) {
+  const Text& row = text_of(id);
+  return encoding == TextEncoding::utf8 ? row.utf8 : row.sjis;
+}
 
 // Writes `text`, `detail` and, when `line_end`, a line end to standard error
 // in one write, unbuffered. A longer detail (a name of up to 999 bytes) is cut.
@@ -59,14 +64,14 @@ void write_routed(TextId id, std::string_view detail, bool with_detail) {
   if (route == Route::standard_error)
     note_failure();
   flush_output();
-  write_error_line(encoded_text(id), detail, with_detail || route == Route::notice_line);
+  write_error_line(text_in(error_encoding().output, id), detail,
+                   with_detail || route == Route::notice_line);
 }
 
 }  // namespace
 
 std::string_view encoded_text(TextId id) {
-  const Text& row = text_of(id);
-  return dialogue_encoding.output == TextEncoding::utf8 ? row.utf8 : row.sjis;
+  return text_in(dialogue_encoding.output, id);
 }
 
 void write_text(TextId id) {
@@ -79,7 +84,9 @@ void write_text_with_detail(TextId id, std::string_view detail) {
 
 void write_refused_character(std::string_view rest) {
   char shown[max_shown_bytes];
-  const std::size_t length = shown_character(rest, dialogue_encoding, shown);
+  const bool to_error = route_of(TextId::unusable_character) == Route::standard_error;
+  const std::size_t length =
+      shown_character(rest, to_error ? error_encoding() : dialogue_encoding, shown);
   write_text_with_detail(TextId::unusable_character, {shown, length});
 }
 

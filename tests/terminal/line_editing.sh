@@ -2,7 +2,8 @@
 # Line editing and history as a person uses them: the calculator runs in a tmux
 # pane on a UTF-8 terminal, keys are typed into it, and the screen, the exit
 # status and the history file must be exactly as expected. Each scene starts
-# the program afresh in a pane of its own, with a scratch home directory.
+# the program afresh in a pane of its own, with a scratch home directory. One
+# scene shows the scripted mode's messages on the same terminal.
 # Usage: line_editing.sh PROGRAM [no-editing]   (exit 77: skipped; "no-editing"
 # says that the build has no line editor, which CI does not accept)
 set -euo pipefail
@@ -213,6 +214,29 @@ keys C-d
 wait_until pane_ended
 [ "$(cat "$scratch/other_history")" = "$(printf '_HiStOrY_V2_\n4')" ] || {
   echo "HOSHIKAZE_HISTORY does not name the history file" >&2
+  failures=$((failures + 1))
+}
+
+echo "== the scripted modes: messages on a UTF-8 terminal in UTF-8, results into a file"
+tmux_ kill-server 2>/dev/null || true
+rm -f "$scratch/status"
+tmux_ new-session -d -x 80 -y 30 -s calc \
+  sh -c '"$1" "(1+2" "あ" "1/0" >"$3"; echo $? >"$2"; sleep 60' \
+  sh "$program" "$scratch/status" "$scratch/results"  # kept alive: a dead pane loses its first line
+wait_until pane_ended
+expected=$(printf '%s\n' '自動的に）を補いました。' '使用できない文字が含まれています。あ' 'calc_opererroer!')
+actual=$(screen)
+[ "$actual" = "$expected" ] || {
+  echo "scripted: the pane shows:" >&2
+  diff <(echo "$expected") <(echo "$actual") >&2 || true
+  failures=$((failures + 1))
+}
+[ "$(cat "$scratch/results")" = "$(printf '%s\n' '(1+2)=3.000000' '1/0=0.000000')" ] || {
+  echo "scripted: the results are not as expected: $(cat "$scratch/results")" >&2
+  failures=$((failures + 1))
+}
+[ "$(cat "$scratch/status")" = 1 ] || {
+  echo "scripted: exit status $(cat "$scratch/status"), expected 1" >&2
   failures=$((failures + 1))
 }
 
