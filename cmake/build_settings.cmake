@@ -1,7 +1,9 @@
-# The settings every target built from hoshikaze's own code takes: warnings and
-# the floating-point mode, given to each target by hoshikaze_build_settings()
-# rather than to the directory. hoshikaze_check_build_settings() fails the
-# configuration when a target of the project was left without them.
+# The settings every target built from hoshikaze's own code takes (language
+# standard, warnings, floating-point mode, sanitizers), given to each target by
+# hoshikaze_build_settings() rather than to the directory, so that code built
+# alongside (GoogleTest's sources for MinGW) keeps its own.
+# hoshikaze_check_build_settings() fails the configuration when a target of the
+# project was left without them.
 
 # Warnings for the project's own targets.
 add_library(hoshikaze_warnings INTERFACE)
@@ -20,9 +22,27 @@ target_compile_options(hoshikaze_warnings INTERFACE
 add_library(hoshikaze_floating_point INTERFACE)
 target_compile_options(hoshikaze_floating_point INTERFACE -ffp-contract=off)
 
-# Gives TARGET the project's settings. Usage: hoshikaze_build_settings(TARGET)
+# AddressSanitizer and UndefinedBehaviorSanitizer, for the sanitizer build and
+# the fuzz targets. No float-divide-by-zero: IEEE division by zero is relied
+# upon. float-cast-overflow (in clang's "undefined", not in g++'s) catches a
+# double cast to an integer it does not fit.
+set(hoshikaze_sanitize_flags -fsanitize=address,undefined -fno-sanitize-recover=all
+    -fno-omit-frame-pointer $<$<CXX_COMPILER_ID:GNU>:-fsanitize=float-cast-overflow>)
+
+# Every target of a HOSHIKAZE_SANITIZE build compiled and linked with them.
+add_library(hoshikaze_sanitizers INTERFACE)
+if(HOSHIKAZE_SANITIZE)
+  target_compile_options(hoshikaze_sanitizers INTERFACE ${hoshikaze_sanitize_flags})
+  target_link_options(hoshikaze_sanitizers INTERFACE ${hoshikaze_sanitize_flags})
+endif()
+
+# Gives TARGET the project's settings: ISO C++20 without GNU extensions, and the
+# interface targets above. Usage: hoshikaze_build_settings(TARGET)
 function(hoshikaze_build_settings target)
-  target_link_libraries(${target} PRIVATE hoshikaze_warnings hoshikaze_floating_point)
+  set_target_properties(${target} PROPERTIES
+    CXX_STANDARD 20 CXX_STANDARD_REQUIRED ON CXX_EXTENSIONS OFF)
+  target_link_libraries(${target} PRIVATE
+    hoshikaze_warnings hoshikaze_floating_point hoshikaze_sanitizers)
   set_property(TARGET ${target} PROPERTY HOSHIKAZE_BUILD_SETTINGS ON)
 endfunction()
 
