@@ -33,7 +33,7 @@ struct OutputCursor {
   std::string_view out;
   std::size_t pos = 0;
 
-  bool at_end() const { return pos == out.size(); }
+  [[nodiscard]] bool at_end() const { return pos == out.size(); }
   bool expect(std::string_view text);
   // What the evaluation of an accepted word writes after the check: any number
   // of evaluation messages (division, value, syntax, unknown name), then either

@@ -18,7 +18,7 @@ struct CallCase {
   const char* first;
   const char* second;
   const char* result;
-  std::string output = "";
+  std::string output{};
 };
 
 class ApplyFunctionTest : public testing_support::BufferFixture {
@@ -28,7 +28,7 @@ class ApplyFunctionTest : public testing_support::BufferFixture {
     reset_loop_budget();
   }
 
-  void expect_call(const CallCase& row) {
+  static void expect_call(const CallCase& row) {
     SCOPED_TRACE(std::string(row.name) + "(" + row.first + "," + row.second + ")");
     set_buffer(func_name, row.name);
     set_buffer(arg1, row.first);
@@ -226,7 +226,7 @@ TEST_F(ApplyFunctionTest, CountingLoopsEndAtOnce) {
     apply_function();
     return std::string(result_text);
   }();
-  EXPECT_EQ(factorial_170.size(), 307u);
+  EXPECT_EQ(factorial_170.size(), 307U);
   EXPECT_EQ(factorial_170.substr(0, 10), "7257415615");
 }
 

@@ -31,7 +31,7 @@ TEST(ByteBlockTest, EightBytesTestEveryByteAsTheDefinitionSays) {
   for (std::size_t offset = 0; offset < all_bytes.size(); offset += 8) {
     const std::uint64_t bytes = load(all_bytes.data() + offset);
     for (std::size_t at = 0; at < 8; ++at) {
-      const unsigned byte = static_cast<unsigned>(offset + at);
+      const auto byte = static_cast<unsigned>(offset + at);
       for (const auto& [first, last] : ranges)
         EXPECT_EQ(marked(within(bytes, first, last), at), byte >= first && byte <= last) << byte;
       for (std::uint64_t value : values)
@@ -45,7 +45,7 @@ TEST(ByteBlockTest, SixteenBytesTestEveryByteAsTheDefinitionSays) {
   for (std::size_t offset = 0; offset < all_bytes.size(); offset += 16) {
     const Wide bytes = load_wide(all_bytes.data() + offset);
     for (std::size_t at = 0; at < 16; ++at) {
-      const unsigned byte = static_cast<unsigned>(offset + at);
+      const auto byte = static_cast<unsigned>(offset + at);
       for (const auto& [first, last] : ranges) {
         EXPECT_EQ(((marks(within(bytes, first, last)) >> at) & 1U) != 0,
                   byte >= first && byte <= last)

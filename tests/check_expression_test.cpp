@@ -22,7 +22,7 @@ struct CheckCase {
 
 class CheckExpressionTest : public testing_support::BufferFixture {
  protected:
-  void expect_check(const CheckCase& row) {
+  static void expect_check(const CheckCase& row) {
     SCOPED_TRACE(row.input);
     set_buffer(expression, row.input);
     int result = -1;

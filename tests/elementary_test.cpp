@@ -503,7 +503,7 @@ double apply_accurate(std::string_view name, double x) {
 // under the sanitizers, which make the double-double path ten times slower).
 long random_case_count() {
   if (const char* wanted = std::getenv("HOSHIKAZE_ELEMENTARY_CASES"))
-    return std::atol(wanted);
+    return std::strtol(wanted, nullptr, 10);
 #if defined(__SANITIZE_ADDRESS__)
   return 50000;
 #else
@@ -540,11 +540,11 @@ double neighbour(std::mt19937_64& random, double x) {
 // One argument for the named function: ranges chosen so that every branch of
 // the quick phase, its limits and the values it must leave alone all come up.
 double random_argument(std::mt19937_64& random, std::string_view name) {
-  const unsigned pick = static_cast<unsigned>(random() % 8);
+  const auto pick = static_cast<unsigned>(random() % 8);
   if (name == "sin" || name == "cos" || name == "tan") {
     switch (pick) {
       case 0: {  // next to a multiple of pi/4 below 2^20 (pi/2 for odd counts)
-        const double k = static_cast<double>(random() % 1334000);
+        const auto k = static_cast<long double>(random() % 1334000);
         return neighbour(random, static_cast<double>(k * 0x1.921fb54442d18469p-1L));
       }
       case 1:  // tiny, around the identity limits
@@ -580,7 +580,7 @@ double random_argument(std::mt19937_64& random, std::string_view name) {
         return 1.0 + random_double(random, -60, -1, true) / 2.0;
       case 1: {  // next to a power of ten
         double power = 1.0;
-        for (unsigned i = static_cast<unsigned>(random() % 23); i > 0; --i)
+        for (auto i = static_cast<unsigned>(random() % 23); i > 0; --i)
           power *= 10.0;
         return neighbour(random, (random() & 1) != 0 ? power : 1.0 / power);
       }
@@ -591,7 +591,7 @@ double random_argument(std::mt19937_64& random, std::string_view name) {
         return random_double(random, -1080, -1023, false);
       case 4: {  // next to an edge between the intervals of the quick phase's table
         const std::uint64_t edge = 0x3fe6900000000000 + ((random() % 128) << 45);
-        const double z = std::bit_cast<double>(edge);
+        const auto z = std::bit_cast<double>(edge);
         return neighbour(random, std::ldexp(z, static_cast<int>(random() % 40) - 20));
       }
       default:

@@ -17,7 +17,7 @@ using namespace testing_support::messages;
 struct FlatCase {
   const char* text;
   double value;
-  std::string output = "";
+  std::string output{};
 };
 
 void expect_flat(const FlatCase& row) {
@@ -97,7 +97,7 @@ TEST(EvaluateFlatTest, ByteThatCannotBeginATermIsASyntaxError) {
 
 TEST(EvaluateFlatTest, ResultsThatAreNotFiniteAreLeftAsTheyAre) {
   EXPECT_EQ(evaluate_flat("9^999"), std::numeric_limits<double>::infinity());
-  EXPECT_TRUE(std::isnan(evaluate_flat("2*-1^0.5")));  // pow of a negative base, untested
+  EXPECT_TRUE(std::isnan(evaluate_flat("2*-1^0.5")));  // a negative base, not checked
 }
 
 TEST(ApplyOperatorTest, TableOfOperations) {
@@ -118,7 +118,7 @@ TEST(EvaluateFlatTest, LongestTextHasFiveHundredTerms) {
   std::string text = "1";
   while (text.size() + 2 <= 999)
     text += "+1";
-  EXPECT_EQ(text.size(), 999u);
+  EXPECT_EQ(text.size(), 999U);
   EXPECT_EQ(evaluate_flat(text), 500);
 }
 

@@ -218,7 +218,7 @@ TEST(FormatNumberTest, LargeMagnitudesKeepEveryIntegerDigit) {
     EXPECT_EQ(std::string(format_number(row.value).text), row.text);
   }
   const std::string largest = format_number(std::numeric_limits<double>::max()).text;
-  EXPECT_EQ(largest.size(), 309u);
+  EXPECT_EQ(largest.size(), 309U);
   EXPECT_EQ(largest.substr(0, 20), "17976931348623157081");
   EXPECT_EQ(parse_number(largest), std::numeric_limits<double>::max());
 }

@@ -16,12 +16,12 @@ using namespace testing_support::messages;
 struct ReduceCase {
   std::string input;
   std::string reduced;
-  std::string output = "";
+  std::string output{};
 };
 
 class ReduceParenthesesTest : public testing_support::BufferFixture {
  protected:
-  void expect_reduction(const ReduceCase& row) {
+  static void expect_reduction(const ReduceCase& row) {
     SCOPED_TRACE(row.input);
     set_buffer(expression, row.input);
     bool reduced = false;

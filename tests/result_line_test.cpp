@@ -86,7 +86,7 @@ TEST(FormatFixedTest, EdgesMatchPrintf) {
 // is HOSHIKAZE_RANDOM_DOUBLES, 10^6 by default; CTest also runs 10^7 (see CMakeLists).
 TEST(FormatFixedTest, RandomDoublesMatchPrintf) {
   const char* wanted = std::getenv("HOSHIKAZE_RANDOM_DOUBLES");
-  const long count = wanted != nullptr ? std::atol(wanted) : 1000000;
+  const long count = wanted != nullptr ? std::strtol(wanted, nullptr, 10) : 1000000;
   std::mt19937_64 random(20091201);
   std::uniform_int_distribution<int> exponents(-21, 43);
   std::uniform_real_distribution<double> unit(1.0, 2.0);

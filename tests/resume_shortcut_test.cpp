@@ -66,7 +66,8 @@ constexpr std::string_view end_of_output = "\x01\n";
 // of words on which they disagree, reporting the first `reports` of them. One
 // capture for them all: a capture for each word would take longer than the reductions.
 int disagreements_between_both_ways(const std::vector<std::string>& words, int reports = 3) {
-  std::vector<Outcome> shortcut, read_again;
+  std::vector<Outcome> shortcut;
+  std::vector<Outcome> read_again;
   const std::string output = captured_output([&] {
     for (const std::string& word : words) {
       shortcut.push_back(reduce_word(word, false));
@@ -226,7 +227,7 @@ std::string random_word(Random& random) {
 // sanitizers).
 long random_word_count() {
   if (const char* wanted = std::getenv("HOSHIKAZE_RESUME_WORDS"))
-    return std::atol(wanted);
+    return std::strtol(wanted, nullptr, 10);
 #if defined(__SANITIZE_ADDRESS__)
   return 12000;
 #else

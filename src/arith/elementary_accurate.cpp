@@ -23,8 +23,8 @@
 namespace hoshikaze {
 namespace {
 
-using namespace double_double;        // NOLINT(google-build-using-namespace)
-using namespace elementary_accurate;  // NOLINT(google-build-using-namespace)
+using namespace double_double;
+using namespace elementary_accurate;
 
 // For x >= 0. One Newton step from the hardware root gives the correctly
 // rounded root as hi; lo is then taken from hi alone, so that the result does

@@ -8,7 +8,8 @@ namespace hoshikaze {
 
 // Returns a op b for one of the five operators. A division by zero (of either
 // sign) or by a value that is not a number, and any other operator, write the
-// division message (TextId::division_by_zero) and give 0. "^" is `power`, untested.
+// division message (TextId::division_by_zero) and give 0. "^" is `power`, whose
+// operands are not checked.
 double apply_operator(double a, char op, double b);
 
 // The value of the flat expression `text` (at most 999 characters; only read).

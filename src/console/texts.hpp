@@ -158,12 +158,12 @@ static_assert(
     "the rows stand in the order of their ids");
 
 // The row of `id`.
-constexpr const Text& text_of(TextId id) {
+constexpr const Text& text_of(TextId id) noexcept {
   return texts[static_cast<std::size_t>(id)];
 }
 
 // The Shift_JIS bytes of `id`, as the program writes them.
-constexpr std::string_view sjis_of(TextId id) {
+constexpr std::string_view sjis_of(TextId id) noexcept {
   return text_of(id).sjis;
 }
 

@@ -168,7 +168,7 @@ std::int32_t first_argument_start(std::int32_t opener, std::int32_t limit) {
   if (expression[start] == '(')
     ++start;
   if (start < limit &&
-      std::memchr(expression + start, ',', static_cast<std::size_t>(limit - start)))
+      std::memchr(expression + start, ',', static_cast<std::size_t>(limit - start)) != nullptr)
     return -1;
   return start;
 }
