@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The whole suite once more, built for x86-64-v3 (AVX2 and fused multiply-add
 # at the compiler's disposal), and its program's output byte for byte that of
-# the normal build (preset dev): on every transcript's input and on the corpora
+# the normal build (preset ci): on every transcript's input and on the corpora
 # that bench/compare.py generates. Skipped on a CPU that cannot run such a build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -13,13 +13,13 @@ if ! /lib64/ld-linux-x86-64.so.2 --help 2>/dev/null | grep -q 'x86-64-v3 (suppor
   exit 0
 fi
 
-cmake --preset dev >/dev/null
-cmake --build --preset dev --target hoshikaze
+cmake --preset ci >/dev/null
+cmake --build --preset ci --target hoshikaze
 cmake --preset x86-64-v3 >/dev/null
 cmake --build --preset x86-64-v3
 ctest --preset x86-64-v3 -j "$(nproc 2>/dev/null || echo 2)"
 
-normal=build/dev/hoshikaze
+normal=build/ci/hoshikaze
 fused=build/x86-64-v3/hoshikaze
 work=build/x86-64-v3/compare
 rm -rf "$work"
