@@ -23,7 +23,8 @@ class CapturedStdout {
   CapturedStdout(const CapturedStdout&) = delete;
   CapturedStdout& operator=(const CapturedStdout&) = delete;
 
-  std::string_view text() {
+  // A member, so that it is read only while the capture lasts.
+  std::string_view text() {  // NOLINT(readability-convert-member-functions-to-static)
     hoshikaze::flush_output();
     return captured();
   }

@@ -3,6 +3,7 @@
 // cut short is never returned.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -35,7 +36,7 @@ std::ptrdiff_t scripted_source(char* into, std::size_t capacity) {
     return -1;
   }
   const std::size_t n = std::min(next.bytes.size(), capacity);
-  std::memcpy(into, next.bytes.data(), n);
+  std::copy_n(next.bytes.data(), n, into);
   return static_cast<std::ptrdiff_t>(n);
 }
 

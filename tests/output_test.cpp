@@ -68,7 +68,7 @@ TEST_F(OutputTest, NothingGoesOutBeforeAFlushOrAFullBuffer) {
   EXPECT_EQ(writes, std::vector<std::string>{"1+2=3.000000\nx"});
   const std::string large(200000, '7');
   write_output(large);
-  EXPECT_EQ(writes.size(), 4u);  // three full buffers out, the rest waits
+  EXPECT_EQ(writes.size(), 4U);  // three full buffers out, the rest waits
   flush_output();
   EXPECT_EQ(all_written(), "1+2=3.000000\nx" + large);
 }

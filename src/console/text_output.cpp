@@ -42,7 +42,8 @@ void write_error_line(std::string_view text, std::string_view detail, bool line_
 #ifdef _WIN32
   (void)_write(2, line, static_cast<unsigned>(length));
 #else
-  (void)!write(2, line, length);  // if this fails too, nothing is left to tell
+  // If this fails too, nothing is left to tell.
+  [[maybe_unused]] const ssize_t written = write(2, line, length);
 #endif
 }
 

@@ -75,7 +75,7 @@ std::string repeated(const std::string& unit, int count) {
 
 const std::string banner_and_prompt = text(TextId::banner) + text(TextId::prompt);
 
-std::function<std::string(const std::string&)> exactly(std::string expected) {
+std::function<std::string(const std::string&)> exactly(const std::string& expected) {
   return [expected](const std::string& got) {
     return got == expected ? std::string() : "standard output differs";
   };
@@ -87,8 +87,8 @@ std::function<std::string(const std::string&)> anything() {
 
 // `prefix`, then only whole repetitions of `line`: what an end by a signal
 // during a long batch may leave, at whatever line it comes.
-std::function<std::string(const std::string&)> whole_lines_after(std::string prefix,
-                                                                 std::string line) {
+std::function<std::string(const std::string&)> whole_lines_after(const std::string& prefix,
+                                                                 const std::string& line) {
   return [prefix, line](const std::string& got) {
     if (got.compare(0, prefix.size(), prefix) != 0)
       return std::string("the results computed before the signal are missing");
@@ -236,8 +236,10 @@ std::vector<Case> cases() {
                  .signal_when = When::at_the_first_result,
                  .check_output = anything(),
                  .status = {true, SIGINT}});
+  // The analyzer loses track of the checks' std::function objects once they are
+  // in `all` and reports them as leaked here.
   return all;
-}
+}  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks)
 
 // ---- running one case ----
 
@@ -559,7 +561,7 @@ int main(int argc, char** argv) {
     if (!run.problem.empty())
       wrong.push_back(run.problem);
     if (!run.ended)
-      wrong.push_back("did not end within 60 s");
+      wrong.emplace_back("did not end within 60 s");
     if (run.status.by_signal != c.status.by_signal || run.status.number != c.status.number)
       wrong.push_back(describe(run.status) + ", expected " + describe(c.status));
     if (run.error_output != c.error_output)
