@@ -116,7 +116,7 @@ void report(std::string_view what, const Function& f, long checked, long wrong) 
 // [-1, 1] with its binary exponent drawn evenly.
 double random_argument(std::mt19937_64& random, const Function& f) {
   for (;;) {
-    double x = std::bit_cast<double>(random());
+    const auto x = std::bit_cast<double>(random());
     if (!std::isfinite(x) || x == 0)
       continue;
     if (f.domain == Domain::positive)
@@ -150,6 +150,7 @@ TEST(ElementaryReferenceTest, LastPhaseIsCorrectlyRoundedEverywhere) {
   for (const Function& f : functions) {
     std::mt19937_64 random(20261225);
     std::vector<double> xs;
+    xs.reserve(6000);
     for (int i = 0; i < 4000; ++i)
       xs.push_back(random_argument(random, f));
     for (int i = 0; i < 2000; ++i) {
