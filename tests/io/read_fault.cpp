@@ -40,7 +40,8 @@ Fault fault_of_environment() {
     fault.interrupt = true;
     return fault;
   }
-  if (std::sscanf(setting, "%ld %d", &fault.bytes, &fault.error) != 2)
+  // io_check alone writes the setting; a malformed one means no failure.
+  if (std::sscanf(setting, "%ld %d", &fault.bytes, &fault.error) != 2)  // NOLINT(cert-err34-c)
     fault.bytes = -1;
   return fault;
 }
@@ -51,6 +52,8 @@ bool interrupted = false;
 
 }  // namespace
 
+// The C library declares it with reserved parameter names.
+// NOLINTNEXTLINE(readability-inconsistent-declaration-parameter-name)
 extern "C" ssize_t read(int fd, void* into, size_t capacity) {
   static const Fault fault = fault_of_environment();
   if (fd != 0)
