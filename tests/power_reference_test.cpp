@@ -25,7 +25,9 @@ namespace {
 double reference_power(double a, double b) {
   mpfr_set_emin(-1073);
   mpfr_set_emax(1024);
-  mpfr_t base, exponent, value;
+  mpfr_t base;
+  mpfr_t exponent;
+  mpfr_t value;
   mpfr_inits2(53, base, exponent, value, static_cast<mpfr_ptr>(nullptr));
   mpfr_set_d(base, a, MPFR_RNDN);
   mpfr_set_d(exponent, b, MPFR_RNDN);
@@ -46,7 +48,7 @@ bool same_double(double x, double y) {
 // the sanitizers).
 long case_count() {
   if (const char* wanted = std::getenv("HOSHIKAZE_POWER_CASES"))
-    return std::atol(wanted);
+    return std::strtol(wanted, nullptr, 10);
 #if defined(__SANITIZE_ADDRESS__)
   return 20000;
 #else
@@ -105,7 +107,7 @@ Operands exact_or_halfway(Random& random) {
   const int q_bits = 1 + static_cast<int>(random() % static_cast<std::uint64_t>(root_bits));
   const double q = odd_whole(random, q_bits);
   const int max_n = static_cast<int>(54.0 / std::log2(q + 1.0)) + 2;  // up to just past 54 bits
-  const double n = static_cast<double>(1 + random() % static_cast<std::uint64_t>(max_n));
+  const auto n = static_cast<double>(1 + random() % static_cast<std::uint64_t>(max_n));
   // The scale so that the power lands anywhere from subnormal to near overflow.
   const double target = uniform(random, -1080.0, 1024.0);
   const int e = static_cast<int>(std::floor(target / n - std::log2(q)));

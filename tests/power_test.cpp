@@ -221,7 +221,7 @@ TEST(PowerTest, SpecialValues) {
 // the sanitizers, which make the later phases ten times slower).
 long quick_case_count() {
   if (const char* wanted = std::getenv("HOSHIKAZE_POWER_CASES"))
-    return std::atol(wanted);
+    return std::strtol(wanted, nullptr, 10);
 #if defined(__SANITIZE_ADDRESS__)
   return 50000;
 #else
