@@ -21,7 +21,8 @@
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
-extern char** environ;
+// POSIX has the program declare it; glibc declares it as well.
+extern char** environ;  // NOLINT(readability-redundant-declaration)
 #endif
 
 namespace {
@@ -275,7 +276,7 @@ int main(int argc, char** argv) {
   read_or_exit(stderr_path, expected_error);
   std::string status_text = "0";
   read_or_exit(status_path, status_text);
-  const int expected_status = std::atoi(status_text.c_str());
+  const auto expected_status = static_cast<int>(std::strtol(status_text.c_str(), nullptr, 10));
   std::string actual;
   std::string actual_error;
   read_or_exit(actual_path, actual);
