@@ -22,8 +22,8 @@ struct Answer {
     for (TextId id : ids)
       texts[count++] = id;  // more than `capacity` does not compile
   }
-  constexpr const TextId* begin() const { return texts; }
-  constexpr const TextId* end() const { return texts + count; }
+  [[nodiscard]] constexpr const TextId* begin() const { return texts; }
+  [[nodiscard]] constexpr const TextId* end() const { return texts + count; }
 };
 
 // What the dialogue does once the answer is written.

@@ -17,7 +17,7 @@ namespace hoshikaze {
 struct ByteSet {
   std::array<bool, 256> members{};
 
-  constexpr bool has(char c) const { return members[static_cast<unsigned char>(c)]; }
+  [[nodiscard]] constexpr bool has(char c) const { return members[static_cast<unsigned char>(c)]; }
 };
 
 // The set of the bytes for which `in_set(byte)` holds; `in_set` takes an unsigned char.
