@@ -76,7 +76,9 @@ bool quick_whole_power(double a, std::uint64_t n, bool reciprocal, double& resul
   const auto power_of_two =
       std::bit_cast<double>(static_cast<std::uint64_t>(scale + double_bias) << 52);
   result = high * power_of_two;
-  return result >= std::numeric_limits<double>::min();
+  // Strictly above the least normal: a product that rounded up to it may have
+  // come from the subnormal range, where the rounding is coarser.
+  return result > std::numeric_limits<double>::min();
 }
 
 // ---- double-double ----
