@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "arith/power.hpp"
+#include "power_operands.hpp"
 
 namespace hoshikaze {
 namespace {
@@ -39,39 +40,14 @@ double reference_power(double a, double b) {
   return result;
 }
 
-bool same_double(double x, double y) {
-  return std::bit_cast<std::uint64_t>(x) == std::bit_cast<std::uint64_t>(y) ||
-         (std::isnan(x) && std::isnan(y));
-}
+using power_operands::case_count;
+using power_operands::Random;
+using power_operands::random_magnitude;
+using power_operands::same_double;
+using power_operands::uniform;
 
-// Operands per family: HOSHIKAZE_POWER_CASES, by default 100,000 (20,000 under
-// the sanitizers).
-long case_count() {
-  if (const char* wanted = std::getenv("HOSHIKAZE_POWER_CASES"))
-    return std::strtol(wanted, nullptr, 10);
-#if defined(__SANITIZE_ADDRESS__)
-  return 20000;
-#else
-  return 100000;
-#endif
-}
-
-using Random = std::mt19937_64;
-
-double uniform(Random& random, double low, double high) {
-  return low + (high - low) * std::ldexp(static_cast<double>(random() >> 11), -53);
-}
-
-// A positive double with its binary exponent drawn evenly from [low, high]
-// (below -1022: subnormal) and a random significand.
-double random_magnitude(Random& random, int low, int high) {
-  const int exponent =
-      low + static_cast<int>(random() % static_cast<std::uint64_t>(high - low + 1));
-  const std::uint64_t significand = random() >> 12;
-  if (exponent < -1022)
-    return std::bit_cast<double>(significand | 1);
-  return std::bit_cast<double>((static_cast<std::uint64_t>(exponent + 1023) << 52) | significand);
-}
+// Operands per family: HOSHIKAZE_POWER_CASES, by default 100,000.
+constexpr long usual_case_count = 100000;
 
 double with_random_sign(Random& random, double x) {
   return (random() & 1) != 0 ? -x : x;
@@ -196,7 +172,7 @@ TEST(PowerReferenceTest, EveryFamilyIsCorrectlyRoundedFromEveryPhase) {
                 {" (last phase alone)", PowerPhase::last, 20}};
   std::string summary = "family: checked, wrong\n";
   for (const auto& phase : phases) {
-    const long count = case_count() / phase.share;
+    const long count = case_count(usual_case_count) / phase.share;
     for (const Family& family : families()) {
       Random random(20261225);
       long wrong = 0;

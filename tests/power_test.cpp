@@ -10,6 +10,7 @@
 #include <random>
 
 #include "arith/power_of_positive.hpp"
+#include "power_operands.hpp"
 
 namespace hoshikaze {
 namespace {
@@ -217,37 +218,13 @@ TEST(PowerTest, SpecialValues) {
   EXPECT_EQ(power(std::numeric_limits<double>::quiet_NaN(), 0.0), 1.0);
 }
 
-// Operands per test: HOSHIKAZE_POWER_CASES, by default 200,000 (50,000 under
-// the sanitizers, which make the later phases ten times slower).
-long quick_case_count() {
-  if (const char* wanted = std::getenv("HOSHIKAZE_POWER_CASES"))
-    return std::strtol(wanted, nullptr, 10);
-#if defined(__SANITIZE_ADDRESS__)
-  return 50000;
-#else
-  return 200000;
-#endif
-}
+using power_operands::case_count;
+using power_operands::random_magnitude;
+using power_operands::same_double;
+using power_operands::uniform;
 
-bool same_double(double x, double y) {
-  return std::bit_cast<std::uint64_t>(x) == std::bit_cast<std::uint64_t>(y) ||
-         (std::isnan(x) && std::isnan(y));
-}
-
-// A positive double with its binary exponent drawn evenly from [low, high]
-// (below -1022: subnormal) and a random significand.
-double random_magnitude(std::mt19937_64& random, int low, int high) {
-  const int exponent =
-      low + static_cast<int>(random() % static_cast<std::uint64_t>(high - low + 1));
-  const std::uint64_t significand = random() >> 12;
-  if (exponent < -1022)
-    return std::bit_cast<double>(significand | 1);
-  return std::bit_cast<double>((static_cast<std::uint64_t>(exponent + 1023) << 52) | significand);
-}
-
-double uniform(std::mt19937_64& random, double low, double high) {
-  return low + (high - low) * std::ldexp(static_cast<double>(random() >> 11), -53);
-}
+// Operands per test: HOSHIKAZE_POWER_CASES, by default 200,000.
+constexpr long usual_case_count = 200000;
 
 // Operands for the quick phases: the whole range of bases, exponents that take
 // b ln a anywhere up to and past the quick phase's limits (|b ln a| = 708, the
@@ -258,7 +235,7 @@ struct Operands {
   double exponent;
 };
 
-Operands quick_phase_operands(std::mt19937_64& random) {
+Operands quick_phase_operands(power_operands::Random& random) {
   const double a = (random() % 4) == 0 ? 1.0 + random_magnitude(random, -60, -2) *
                                                    ((random() & 1) != 0 ? 1.0 : -0.5)
                                        : random_magnitude(random, -1074, 1023);
@@ -280,8 +257,8 @@ Operands quick_phase_operands(std::mt19937_64& random) {
 // The quick phases answer only where their bounds settle the rounding, so
 // every answer is the double-double path's; this holds them to it.
 TEST(PowerQuickPhaseTest, RandomOperandsGiveTheAccurateResult) {
-  const long count = quick_case_count();
-  std::mt19937_64 random(7);
+  const long count = case_count(usual_case_count);
+  power_operands::Random random(7);
   long mismatches = 0;
   for (long i = 0; i < count && mismatches < 10; ++i) {
     const Operands o = quick_phase_operands(random);
@@ -299,8 +276,8 @@ TEST(PowerQuickPhaseTest, RandomOperandsGiveTheAccurateResult) {
 // operands of the quick phases and on m 2^-k, whose logarithms and powers come
 // a whisker from halfway points (for instance (1 + 2^-30)^(2^-23)).
 TEST(PowerQuickPhaseTest, PowerOfPositiveGivesTheAccurateResult) {
-  const long count = quick_case_count() / 2;
-  std::mt19937_64 random(11);
+  const long count = case_count(usual_case_count) / 2;
+  power_operands::Random random(11);
   for (long i = 0; i < count; ++i) {
     const Operands o = quick_phase_operands(random);
     const double a = std::fabs(o.base);
