@@ -1,13 +1,12 @@
-// The line editor over libedit: emacs keys with the usual shell bindings, the
-// history with Up, Down and Ctrl-R, saved after every line so that no way out
-// (Ctrl-C included) loses what was typed. It feeds the word reader whole
-// lines, line end included, so the words of one line are answered one by one
-// as when they are read from the terminal itself.
+// The line editor over libedit, which it loads when it starts: emacs keys with
+// the usual shell bindings, the history with Up, Down and Ctrl-R, saved after
+// every line so that no way out (Ctrl-C included) loses what was typed. It
+// feeds the word reader whole lines, line end included, so the words of one
+// line are answered one by one as when they are read from the terminal itself.
 #include "console/line_editor.hpp"
 
 #ifdef HOSHIKAZE_HAVE_LIBEDIT
 
-#include <histedit.h>
 #include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -20,6 +19,7 @@
 #include <cwchar>
 #include <iterator>
 
+#include "console/libedit_library.hpp"
 #include "console/word_reader.hpp"
 
 namespace hoshikaze {
@@ -88,7 +88,7 @@ int read_character(EditLine* line_editor, wchar_t* character) {
     char byte = 0;
     const ssize_t got = read(0, &byte, 1);
     if (got < 0 && errno == EINTR) {
-      el_set(line_editor, EL_REFRESH);
+      libedit.el_set(line_editor, EL_REFRESH);
       continue;
     }
     if (got <= 0)
@@ -139,7 +139,7 @@ int read_translated_character(EditLine* line_editor, wchar_t* character) {
   }
   sequence[length] = L'\0';
   if (length > 0)
-    el_wpush(line_editor, sequence);
+    libedit.el_wpush(line_editor, sequence);
   return 1;
 }
 
@@ -155,7 +155,7 @@ void save_history() {
     return;
   HistEvent event;
   const mode_t old_mask = umask(077);  // the lines typed are the user's own business
-  history(history_list, &event, H_SAVE, history_path.c_str());
+  libedit.history(history_list, &event, H_SAVE, history_path.c_str());
   umask(old_mask);
 }
 
@@ -170,7 +170,7 @@ void remember_line(const char* line, std::size_t length) {
     return;
   const std::string text(line, length);
   HistEvent event;
-  history(history_list, &event, H_ENTER, text.c_str());
+  libedit.history(history_list, &event, H_ENTER, text.c_str());
   save_history();
 }
 
@@ -181,7 +181,7 @@ std::ptrdiff_t read_edited_line(char* into, std::size_t capacity) {
   if (line_rest_length == 0) {
     int count = 0;
     errno = 0;
-    const char* line = el_gets(editor, &count);
+    const char* line = libedit.el_gets(editor, &count);
     if (line == nullptr || count <= 0) {
       if (count < 0 && errno == 0)
         errno = EIO;
@@ -214,26 +214,33 @@ bool start_line_editor(const std::string& history_file, const char* prompt) {
   // (Shift_JIS bytes on a UTF-8 terminal): the terminal is then read as it is.
   if (std::mbstowcs(nullptr, prompt, 0) == static_cast<std::size_t>(-1))
     return false;
-  editor = el_init("hoshikaze", stdin, stdout, stderr);
+  // Loaded only now, for a terminal. Where the library is missing (or too old
+  // to have every function used), the terminal is read as it is, without a
+  // word, as in a build without the editor.
+  if (!load_libedit(HOSHIKAZE_LIBEDIT_SONAME))
+    return false;
+  editor = libedit.el_init("hoshikaze", stdin, stdout, stderr);
   if (editor == nullptr)
     return false;
-  history_list = history_init();
+  history_list = libedit.history_init();
   HistEvent event;
-  history(history_list, &event, H_SETSIZE, history_size);
-  history(history_list, &event, H_SETUNIQUE, 1);  // a line typed twice in a row is kept once
-  el_set(editor, EL_EDITOR, "emacs");
-  el_set(editor, EL_HIST, history, history_list);
-  el_set(editor, EL_PROMPT, editor_prompt);
+  libedit.history(history_list, &event, H_SETSIZE, history_size);
+  // A line typed twice in a row is kept once.
+  libedit.history(history_list, &event, H_SETUNIQUE, 1);
+  libedit.el_set(editor, EL_EDITOR, "emacs");
+  libedit.el_set(editor, EL_HIST, libedit.history, history_list);
+  libedit.el_set(editor, EL_PROMPT, editor_prompt);
   // On a signal the terminal is restored before the program's own handling
   // (or the default action) goes on.
-  el_set(editor, EL_SIGNAL, 1);
+  libedit.el_set(editor, EL_SIGNAL, 1);
   for (const KeyBinding& binding : key_bindings)
-    el_set(editor, EL_BIND, binding.key, binding.function, nullptr);
-  el_set(editor, EL_GETCFN, read_translated_character);
-  el_source(editor, nullptr);  // the user's ~/.editrc, as every libedit program reads it
+    libedit.el_set(editor, EL_BIND, binding.key, binding.function, nullptr);
+  libedit.el_set(editor, EL_GETCFN, read_translated_character);
+  libedit.el_source(editor, nullptr);  // the user's ~/.editrc, as every libedit program reads it
 
   history_path = history_file;
-  if (!history_path.empty() && history(history_list, &event, H_LOAD, history_path.c_str()) < 0 &&
+  if (!history_path.empty() &&
+      libedit.history(history_list, &event, H_LOAD, history_path.c_str()) < 0 &&
       !file_is_empty_or_missing(history_path.c_str()))
     history_path.clear();  // not a history file: left as it is
   reset_word_reader(read_edited_line);
@@ -251,8 +258,8 @@ void set_editor_prompt(const char* text) {
 void stop_line_editor() {
   if (editor == nullptr)
     return;
-  el_end(editor);
-  history_end(history_list);
+  libedit.el_end(editor);
+  libedit.history_end(history_list);
   editor = nullptr;
   history_list = nullptr;
 }

@@ -1,7 +1,7 @@
 // Line editing and the history of typed lines, where standard input and output
-// are both terminals and the build has libedit. Elsewhere (pipes, files, a
-// build without it, Windows, whose console edits lines itself) the word reader
-// reads standard input as it is.
+// are both terminals and the build has libedit (loaded then, if the system has
+// it). Elsewhere (pipes, files, a build or a system without it, Windows, whose
+// console edits lines itself) the word reader reads standard input as it is.
 #pragma once
 
 #include <string>
@@ -9,12 +9,12 @@
 namespace hoshikaze {
 
 // Starts the line editor when standard input and output are both terminals,
-// the build has one, and `prompt` (the prompt as it is written to the
-// terminal) is text in the terminal's character set, so that the editor can
-// measure it; from then on the word reader takes its lines from it. Loads the
-// history from `history_file` (none when empty) and writes it back there after
-// each line typed; a file that holds no history of ours is neither read nor
-// written. Returns whether the editor runs.
+// the build has one, `prompt` (the prompt as it is written to the terminal) is
+// text in the terminal's character set, so that the editor can measure it, and
+// libedit can be loaded (only then is it); from then on the word reader takes
+// its lines from it. Loads the history from `history_file` (none when empty)
+// and writes it back there after each line typed; a file that holds no history
+// of ours is neither read nor written. Returns whether the editor runs.
 bool start_line_editor(const std::string& history_file, const char* prompt);
 
 // Whether the line editor serves the word reader.

@@ -3,11 +3,14 @@
 # pane on a UTF-8 terminal, keys are typed into it, and the screen, the exit
 # status and the history file must be exactly as expected. Each scene starts
 # the program afresh in a pane of its own, with a scratch home directory. One
-# scene shows the scripted mode's messages on the same terminal.
-# Usage: line_editing.sh PROGRAM [no-editing]   (exit 77: skipped; "no-editing"
-# says that the build has no line editor, which CI does not accept)
+# scene shows the scripted mode's messages on the same terminal, one the
+# terminal read as it is where libedit cannot be loaded.
+# Usage: line_editing.sh PROGRAM REFUSE_DLOPEN_LIBRARY [no-editing]   (exit 77:
+# skipped; "no-editing" says that the build has no line editor, which CI does
+# not accept; the library is refuse_dlopen.cpp's)
 set -euo pipefail
 program=$1
+refuse_dlopen=$2
 
 skip() {
   if [ "${CI:-}" = true ]; then
@@ -17,7 +20,7 @@ skip() {
   echo "skipped: $*" >&2
   exit 77
 }
-[ "${2:-}" != no-editing ] || skip "the program was built without libedit (apt-get install libedit-dev pkg-config)"
+[ "${3:-}" != no-editing ] || skip "the program was built without libedit (apt-get install libedit-dev pkg-config)"
 command -v tmux >/dev/null || skip "tmux is not installed (apt-get install tmux)"
 locale -a 2>/dev/null | grep -qix 'c\.utf-\?8' || skip "there is no C.UTF-8 locale"
 
@@ -45,18 +48,21 @@ wait_until() {  # CONDITION...: polls for up to 10 s
 shown() { screen | grep -q -F -- "$1"; }
 prompts_shown() { [ "$(screen | grep -o -F "$prompt" | wc -l)" -ge "$1" ]; }
 pane_ended() { [ -s "$scratch/status" ]; }
+libedit_loaded() { grep -q -F libedit "/proc/$(cat "$scratch/pid")/maps"; }
 
 # start [VARIABLE=VALUE...]: the program in a fresh pane, in the scratch home;
 # the shell around it keeps its exit status and the terminal's settings before
-# and after it. The shell's own Ctrl-C trap is a handler, not SIG_IGN, so the
-# program gets the default action.
+# and after it, and the program's process id (from a shell that writes its own
+# and becomes the program). The shell's own Ctrl-C trap is a handler, not
+# SIG_IGN, so the program gets the default action.
 start() {
   tmux_ kill-server 2>/dev/null || true
-  rm -f "$scratch/status"
+  rm -f "$scratch/status" "$scratch/pid"
   tmux_ new-session -d -x 80 -y 30 -s calc \
     env -u HOSHIKAZE_HISTORY HOME="$home" "$@" \
-    sh -c 'trap : INT; stty -g >"$3"; "$1"; s=$?; stty -g >"$4"; echo $s >"$2"' \
-    sh "$program" "$scratch/status" "$scratch/stty_before" "$scratch/stty_after"
+    sh -c 'trap : INT; stty -g >"$3"; sh -c "$5" sh "$6" "$1"; s=$?; stty -g >"$4"; echo $s >"$2"' \
+    sh "$program" "$scratch/status" "$scratch/stty_before" "$scratch/stty_after" \
+    'echo $$ >"$1"; exec "$2"' "$scratch/pid"
   prompts_wanted=1
   wait_until prompts_shown 1
 }
@@ -95,6 +101,10 @@ expect_screen() {
 
 echo "== editing the line: arrows, Home/End, Ctrl-A/E/K/U/W, Backspace over a whole character"
 start
+libedit_loaded || {  # loaded for the terminal, as it is not for a pipe
+  echo "libedit is not loaded while the program edits a line" >&2
+  failures=$((failures + 1))
+}
 keys 1+3 Left Left BSpace 2 Enter          # 1+3 -> 2+3
 keys 7*8 Home Delete 6 End -1 Enter        # 7*8 -> 6*8-1
 keys 9*1234 C-a Right C-k +1 C-e Enter     # 9*1234 -> 9+1
@@ -259,6 +269,24 @@ ${prompt}^D
 SCREEN
 [ "$(sed -n '2p;$p' "$history_file" | tr '\n' ' ')" = "2 6 " ] && [ "$(wc -l <"$history_file")" = 1001 ] || {
   echo "the history file does not hold the last 1000 lines: $(sed -n '2p;$p' "$history_file" | tr '\n' ' ')$(wc -l <"$history_file") lines" >&2
+  failures=$((failures + 1))
+}
+
+echo "== where libedit cannot be loaded, the terminal is read as it is"
+before=$(cat "$history_file")
+# A sanitizer build's runtime need not come first then.
+start LD_PRELOAD="$refuse_dlopen" ASAN_OPTIONS="${ASAN_OPTIONS:-}:verify_asan_link_order=0"
+keys 2+3 Enter
+keys C-d
+wait_until pane_ended
+expect_screen no_libedit 0 <<SCREEN
+${prompt}2+3
+2+3=5.000000
+${prompt}
+終了します
+SCREEN
+[ "$(cat "$history_file")" = "$before" ] || {
+  echo "the history file changed without the line editor" >&2
   failures=$((failures + 1))
 }
 
