@@ -4,6 +4,7 @@
 # file and the changelog, the program must run from there, the .deb that cpack
 # builds must hold the same files, lintian must find no error or warning, and
 # the packaged program must read right on a UTF-8 terminal with nothing else.
+# The package recommends libedit2, which the program loads for line editing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -42,7 +43,12 @@ fi
 echo "== cpack -G DEB"
 (cd build/release && cpack -G DEB -B "$scratch/package" >/dev/null)
 deb=$(echo "$scratch"/package/hoshikaze_*.deb)
-dpkg-deb -f "$deb" Package Version Architecture Depends
+dpkg-deb -f "$deb" Package Version Architecture Depends Recommends
+# libedit is loaded at run time, not linked: not among the Depends, recommended.
+if dpkg-deb -f "$deb" Depends | grep -q libedit || ! dpkg-deb -f "$deb" Recommends | grep -q '^libedit2 '; then
+  echo "the package must recommend libedit2, not depend on it" >&2
+  exit 1
+fi
 dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | expect_files "${installed[@]/#/usr/}"
 dpkg-deb -x "$deb" "$scratch/unpacked"
 expect_runs "$scratch/unpacked/usr/bin/hoshikaze"

@@ -50,6 +50,14 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)  # hoshikaze_VERSION_ARCH.deb
 set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)   # Depends from the libraries the program links
+# libedit is not linked but loaded for line editing on a terminal, so those
+# Depends do not name it; without it the program works and reads the terminal
+# as it is, so the package recommends it (installed with it by default). The
+# version is the first with every function the line editor calls (el_wpush
+# came last), as the library's symbols file gives it.
+if(HOSHIKAZE_HAVE_LIBEDIT AND HOSHIKAZE_LIBEDIT_SONAME STREQUAL "libedit.so.2")
+  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libedit2 (>= 3.1-20140620-0)")
+endif()
 # Directories 0755 and files 0644 (0755 for the program), as Debian's policy wants.
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
