@@ -129,14 +129,19 @@ double integer_value(const IntegerText& integer) {
 
 // I + F * 0.1^n, formed in extended precision and rounded to double once; n is
 // the number of characters after the point, -1 without one (then F is 0).
+// I + F * 0.1^n as formula_value forms it, also for F = 0, where it is I.
+double extended_sum(double integer, long fraction, long after_point) {
+  const long double sum = static_cast<long double>(integer) +
+                          static_cast<long double>(fraction) * tenth_powers[after_point + 1];
+  return static_cast<double>(sum);
+}
+
 double formula_value(double integer, long fraction, long after_point) {
   // With no fraction the sum is I + 0, exact and already a double: the
   // extended-precision steps, slow on x87, would give I back (I is never -0).
   if (fraction == 0)
     return integer;
-  const long double sum = static_cast<long double>(integer) +
-                          static_cast<long double>(fraction) * tenth_powers[after_point + 1];
-  return static_cast<double>(sum);
+  return extended_sum(integer, fraction, after_point);
 }
 
 // The longest start of `text` in the form every number text of the reduction
@@ -367,62 +372,122 @@ NumberRun read_number_run(std::string_view text, std::size_t first, bool take_fi
   return {parse_number(rest.substr(0, end)), first + end};
 }
 
-NumberText format_number(double value) {
-  NumberText out;  // only the text's first `length` + 1 bytes are written
+namespace {
+
+// The number text of a magnitude below 10^9: its integer part and the number
+// of its digits, and unless the magnitude is whole, the fraction's digits cut
+// off so that ten digits stand in all.
+struct SmallParts {
+  std::uint32_t whole;
+  int integer_digits;
+  bool is_whole;
+  int width;  // fraction digits, 10 - integer_digits
+  std::uint64_t fraction_digits;
+};
+
+SmallParts small_parts(double magnitude) {
+  // Not negative and below 10^9: the conversion's truncation is the floor, and
+  // the digits of an integer and fraction together make one ten-digit number.
+  SmallParts parts{};
+  parts.whole = static_cast<std::uint32_t>(magnitude);
+  const double fraction = magnitude - static_cast<double>(parts.whole);  // exact
+  parts.integer_digits = short_digit_count(parts.whole);
+  parts.is_whole = fraction == 0.0;
+  // Taken on a whole magnitude too, where it gives no fraction digits: nothing
+  // here waits on a guess at the value.
+  parts.width = number_text_digits - parts.integer_digits;  // at least 1
+  // Formed in extended precision and rounded to double before it is cut off,
+  // so that 0.3 gives 0.300000000 and not 0.299999999.
+  const auto scaled =
+      static_cast<double>(static_cast<long double>(fraction) * ten_powers[parts.width]);
+  // The fraction's digits fill the width exactly: fraction is at most
+  // 1 - ulp(magnitude), and 10^width times that ulp exceeds half a unit
+  // in the last place of scaled, so scaled never rounds up to 10^width.
+  parts.fraction_digits = static_cast<std::uint64_t>(scaled);
+  return parts;
+}
+
+// What parse_number makes of the digits of a text with these parts: the
+// formula's sum, which for a whole magnitude (no fraction digits) is the whole.
+double small_parts_value(const SmallParts& parts) {
+  return extended_sum(static_cast<double>(parts.whole), static_cast<long>(parts.fraction_digits),
+                      static_cast<long>(parts.width));
+}
+
+}  // namespace
+
+NumberTextShape measure_number_text(double value) {
+  if (!std::isfinite(value))
+    return {1, 0.0, false};
+  const bool negative = value < 0;  // -0 is not below 0 and is written without a sign
+  const double magnitude = std::fabs(value);
+  const std::size_t sign = negative ? 1 : 0;
+  if (magnitude < 1e9) {
+    const SmallParts parts = small_parts(magnitude);
+    const auto length = parts.is_whole ? static_cast<std::size_t>(parts.integer_digits)
+                                       : static_cast<std::size_t>(number_text_digits) + 1;
+    return {sign + length, small_parts_value(parts), negative};
+  }
+  const double whole = std::floor(magnitude);
+  const std::size_t point = magnitude != whole ? 2 : 0;  // ".0"
+  if (whole < 18446744073709551616.0)
+    return {sign + digit_count(static_cast<std::uint64_t>(whole)) + point, whole, negative};
+  char digits[number_text_capacity];
+  return {sign + append_large_integer(digits, whole) + point, whole, negative};
+}
+
+WrittenNumber write_number_text(double value, char* text) {
   if (!std::isfinite(value)) {
-    out.text[0] = '0';
-    out.text[1] = '\0';
-    out.length = 1;
-    return out;
+    text[0] = '0';
+    text[1] = '\0';
+    return {1, 0.0};
   }
   std::size_t length = 0;
+  double digits_value = 0.0;  // what parse_number makes of the digits written
   double magnitude = value;
   if (value < 0) {  // -0 is not below 0 and is written without a sign
-    out.text[length++] = '-';
+    text[length++] = '-';
     magnitude = -value;
   }
 
   if (magnitude < 1e9) {
-    // Not negative and below 10^9: the conversion's truncation is the floor, and
-    // the digits of an integer and fraction together make one ten-digit number.
-    const auto whole = static_cast<std::uint32_t>(magnitude);
-    const double fraction = magnitude - static_cast<double>(whole);  // exact
-    const int integer_digits = short_digit_count(whole);
-    if (fraction == 0.0) {
-      length += static_cast<std::size_t>(integer_digits);
-      write_digits_before(out.text + length, whole);
+    const SmallParts parts = small_parts(magnitude);
+    digits_value = small_parts_value(parts);
+    if (parts.is_whole) {
+      length += static_cast<std::size_t>(parts.integer_digits);
+      write_digits_before(text + length, parts.whole);
     } else {
-      const int width = number_text_digits - integer_digits;  // at least 1
-      // Formed in extended precision and rounded to double before it is cut off,
-      // so that 0.3 gives 0.300000000 and not 0.299999999.
-      const auto scaled =
-          static_cast<double>(static_cast<long double>(fraction) * ten_powers[width]);
-      const auto fraction_digits = static_cast<std::uint64_t>(scaled);
-      // The fraction's digits fill the width exactly: fraction is at most
-      // 1 - ulp(magnitude), and 10^width times that ulp exceeds half a unit
-      // in the last place of scaled, so scaled never rounds up to 10^width.
       // The ten digits go one place to the right, which puts the fraction's
       // where they belong; the integer's are then written again before the
       // point. Every byte is stored once more at most and none is read back.
-      const auto point = length + static_cast<std::size_t>(integer_digits);
-      write_ten_digits(out.text + length + 1, whole * decimal_powers[width] + fraction_digits);
-      write_digits_before(out.text + point, whole);
-      out.text[point] = '.';
+      const auto point = length + static_cast<std::size_t>(parts.integer_digits);
+      write_ten_digits(text + length + 1,
+                       parts.whole * decimal_powers[parts.width] + parts.fraction_digits);
+      write_digits_before(text + point, parts.whole);
+      text[point] = '.';
       length += number_text_digits + 1;
     }
   } else {
     const double whole = std::floor(magnitude);
     const double fraction = magnitude - whole;  // exact
+    digits_value = whole;                       // the exact integer digits, and ".0" adds nothing
     length += whole < 18446744073709551616.0
-                  ? append_digits(out.text + length, static_cast<std::uint64_t>(whole), 1)
-                  : append_large_integer(out.text + length, whole);
+                  ? append_digits(text + length, static_cast<std::uint64_t>(whole), 1)
+                  : append_large_integer(text + length, whole);
     if (fraction != 0.0) {  // after ten or more integer digits the fraction shows as ".0"
-      out.text[length++] = '.';
-      out.text[length++] = '0';
+      text[length++] = '.';
+      text[length++] = '0';
     }
   }
-  out.text[length] = '\0';
-  out.length = length;
+  text[length] = '\0';
+  return {length, digits_value};
+}
+
+NumberText format_number(double value) {
+  NumberText out;  // only the text's first `length` + 1 bytes are written
+  const WrittenNumber written = write_number_text(value, out.text);
+  out.length = written.length;
+  out.digits_value = written.digits_value;
   return out;
 }
 
