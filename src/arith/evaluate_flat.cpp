@@ -142,13 +142,11 @@ double apply_operator(double a, char op, double b) {
   return 0.0;
 }
 
-double evaluate_flat(std::string_view text) {
-  OperatorSet operators = 0;
-  std::size_t count = cut_terms(text, operators);
-  if (count == 0) {
-    write_text(TextId::syntax_error);
-    return 0.0;
-  }
+namespace {
+
+// The value of the `count` (at least 1) terms in the term table, whose
+// operators after term 0 are among `operators`.
+double evaluate_cut_terms(std::size_t count, OperatorSet operators) {
   // A sweep applies at least one operator, so this ends after at most count - 1 sweeps.
   while (count >= 2) {
     for (char c : operator_passes) {
@@ -158,6 +156,42 @@ double evaluate_flat(std::string_view text) {
   }
   // Term 0's operator never acts between two values; it is only a sign.
   return term_ops[0] == '-' ? -term_values[0] : term_values[0];
+}
+
+}  // namespace
+
+double evaluate_flat(std::string_view text) {
+  OperatorSet operators = 0;
+  const std::size_t count = cut_terms(text, operators);
+  if (count == 0) {
+    write_text(TextId::syntax_error);
+    return 0.0;
+  }
+  return evaluate_cut_terms(count, operators);
+}
+
+double evaluate_terms(const Terms& terms) {
+  // One term or two, the most common, as the passes would take them: a
+  // second term's "+" or "-" first turns a "-" before the first into "+".
+  if (terms.count == 1)
+    return terms.ops[0] == '-' ? -terms.values[0] : terms.values[0];
+  if (terms.count == 2) {
+    const char op = terms.ops[1];
+    const bool first_negated = terms.ops[0] == '-';
+    if (op == '+' || op == '-')
+      return apply_operator(first_negated ? -terms.values[0] : terms.values[0], op,
+                            terms.values[1]);
+    const double value = apply_operator(terms.values[0], op, terms.values[1]);
+    return first_negated ? -value : value;
+  }
+  OperatorSet operators = 0;
+  for (std::size_t i = 0; i < terms.count; ++i) {
+    term_ops[i] = terms.ops[i];
+    term_values[i] = terms.values[i];
+    if (i != 0)
+      operators |= operator_bit(terms.ops[i]);
+  }
+  return evaluate_cut_terms(terms.count, operators);
 }
 
 }  // namespace hoshikaze

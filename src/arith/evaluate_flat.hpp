@@ -2,6 +2,7 @@
 // names, commas or grouping, evaluated by passes in a fixed operator order.
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 namespace hoshikaze {
@@ -20,5 +21,17 @@ double apply_operator(double a, char op, double b);
 // once and gives 0.
 // Not re-entrant: the term table is shared by every call.
 double evaluate_flat(std::string_view text);
+
+// Terms already cut: `ops[i]` and `values[i]` as evaluate_flat cuts a text into
+// them, the operator before each term ("+" before a first term without one).
+struct Terms {
+  const char* ops;
+  const double* values;
+  std::size_t count;  // 1 to 999
+};
+
+// The value of `terms` by the passes of evaluate_flat, with its messages: the
+// same as evaluate_flat of a text that cuts into these terms.
+double evaluate_terms(const Terms& terms);
 
 }  // namespace hoshikaze
