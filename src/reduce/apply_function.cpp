@@ -45,10 +45,18 @@ bool take_loop_step() {
   return true;
 }
 
+// The arguments as terms already cut, while compute_with_terms runs; else
+// nullptr, and the arguments are the texts in arg1 and arg2.
+const Terms* argument_terms = nullptr;
+
 double a() {
+  if (argument_terms != nullptr)
+    return evaluate_terms(argument_terms[0]);
   return evaluate_flat({arg1, work_text_length(arg1)});
 }
 double b() {
+  if (argument_terms != nullptr)
+    return evaluate_terms(argument_terms[1]);
   return evaluate_flat({arg2, work_text_length(arg2)});
 }
 double truth(bool value) {
@@ -151,50 +159,51 @@ Hyperbolic hyperbolic_parts() {
 
 struct FunctionRow {
   std::string_view name;
+  int arguments;  // how many of a and b it may read: 1 or 2
   double (*compute)();
 };
 
 // clang-format off
 constexpr FunctionRow function_table[] = {
-    {"nofunc",    [] { return a(); }},
-    {"sin",       [] { return sine(a()); }},
-    {"cos",       [] { return cosine(a()); }},
-    {"tan",       [] { return tangent(a()); }},
-    {"ln",        [] { return natural_log(a()); }},
-    {"log10",     [] { return common_log(a()); }},
+    {"nofunc",    1, [] { return a(); }},
+    {"sin",       1, [] { return sine(a()); }},
+    {"cos",       1, [] { return cosine(a()); }},
+    {"tan",       1, [] { return tangent(a()); }},
+    {"ln",        1, [] { return natural_log(a()); }},
+    {"log10",     1, [] { return common_log(a()); }},
     // The logarithm of a to the base b; ln(a) is taken before b is evaluated.
-    {"log",       [] { const double ln_a = natural_log(a()); return ln_a / natural_log(b()); }},
-    {"exp",       [] { return exponential(a()); }},
+    {"log",       2, [] { const double ln_a = natural_log(a()); return ln_a / natural_log(b()); }},
+    {"exp",       1, [] { return exponential(a()); }},
     // The exponent's text is evaluated first, deliberately.
-    {"pow",       [] { const double y = b(); return power(a(), y); }},
-    {"sqrt",      [] { return std::sqrt(a()); }},
-    {"factorial", factorial},
-    {"p",         permutation},
-    {"c",         combination},
+    {"pow",       2, [] { const double y = b(); return power(a(), y); }},
+    {"sqrt",      1, [] { return std::sqrt(a()); }},
+    {"factorial", 1, factorial},
+    {"p",         2, permutation},
+    {"c",         2, combination},
     // fmod(a, 360) * 2 * 3.141592653: the truncated constant is deliberate.
-    {"rtod",      [] { return std::fmod(a(), 360.0) * 2 * 3.141592653; }},
-    {"abs",       [] { return std::fabs(a()); }},
-    {"roff",      round_off},
-    {"ceil",      [] { return std::ceil(a()); }},
+    {"rtod",      1, [] { return std::fmod(a(), 360.0) * 2 * 3.141592653; }},
+    {"abs",       1, [] { return std::fabs(a()); }},
+    {"roff",      1, round_off},
+    {"ceil",      1, [] { return std::ceil(a()); }},
     // Four letters, "loor": the library has no "floor".
-    {"loor",      [] { return std::floor(a()); }},
-    {"not",       [] { return truth(a() == 0); }},
+    {"loor",      1, [] { return std::floor(a()); }},
+    {"not",       1, [] { return truth(a() == 0); }},
     // The logical functions evaluate their second argument only when it can matter.
-    {"and",       [] { return truth(a() != 0 && b() != 0); }},
-    {"or",        [] { return truth(a() != 0 || b() != 0); }},
-    {"nand",      [] { return truth(!(a() != 0 && b() != 0)); }},
-    {"nor",       [] { return truth(!(a() != 0 || b() != 0)); }},
-    {"xor",       exclusive_or},
-    {"asin",      [] { return arc_sine(a()); }},
-    {"acos",      [] { return arc_cosine(a()); }},
-    {"atan",      [] { return arc_tangent(a()); }},
-    {"cosec",     [] { return 1 / sine(a()); }},
-    {"sec",       [] { return 1 / cosine(a()); }},
+    {"and",       2, [] { return truth(a() != 0 && b() != 0); }},
+    {"or",        2, [] { return truth(a() != 0 || b() != 0); }},
+    {"nand",      2, [] { return truth(!(a() != 0 && b() != 0)); }},
+    {"nor",       2, [] { return truth(!(a() != 0 || b() != 0)); }},
+    {"xor",       2, exclusive_or},
+    {"asin",      1, [] { return arc_sine(a()); }},
+    {"acos",      1, [] { return arc_cosine(a()); }},
+    {"atan",      1, [] { return arc_tangent(a()); }},
+    {"cosec",     1, [] { return 1 / sine(a()); }},
+    {"sec",       1, [] { return 1 / cosine(a()); }},
     // The reciprocal of the tangent, not cosine over sine.
-    {"cot",       [] { return 1 / tangent(a()); }},
-    {"sinh",      [] { const Hyperbolic h = hyperbolic_parts(); return (h.e1 - h.e2) * 0.5; }},
-    {"cosh",      [] { const Hyperbolic h = hyperbolic_parts(); return (h.e1 + h.e2) * 0.5; }},
-    {"sum",       [] { const double x = a(); return x + b(); }},
+    {"cot",       1, [] { return 1 / tangent(a()); }},
+    {"sinh",      1, [] { const Hyperbolic h = hyperbolic_parts(); return (h.e1 - h.e2) * 0.5; }},
+    {"cosh",      1, [] { const Hyperbolic h = hyperbolic_parts(); return (h.e1 + h.e2) * 0.5; }},
+    {"sum",       2, [] { const double x = a(); return x + b(); }},
 };
 // clang-format on
 
@@ -243,6 +252,21 @@ const FunctionRow* find_function(std::string_view name) {
 }
 
 }  // namespace
+
+FunctionRef find_function_row(std::string_view name) {
+  const FunctionRow* row = find_function(name);
+  if (row == nullptr)
+    return {-1, 0};
+  return {static_cast<int>(row - function_table), row->arguments};
+}
+
+double compute_with_terms(int row, const Terms& first, const Terms& second) {
+  const Terms arguments[] = {first, second};
+  argument_terms = arguments;
+  const double value = function_table[row].compute();
+  argument_terms = nullptr;
+  return value;
+}
 
 void reset_loop_budget() {
   loop_steps_left = max_loop_steps;

@@ -2,6 +2,9 @@
 #pragma once
 
 #include <cstddef>
+#include <string_view>
+
+#include "arith/evaluate_flat.hpp"
 
 namespace hoshikaze {
 
@@ -13,6 +16,20 @@ namespace hoshikaze {
 // unknown-function message (TextId::unknown_function) with the name. Returns
 // the length of `result_text`.
 std::size_t apply_function();
+
+// The row of the function named `name` (whole and case-sensitive, as
+// apply_function finds it) and how many arguments it reads, 1 or 2; row -1
+// and 0 arguments when no function bears the name.
+struct FunctionRef {
+  int row;
+  int arguments;
+};
+FunctionRef find_function_row(std::string_view name);
+
+// The value of the function of `row` with its arguments given as terms, `first`
+// for a and `second` for b (unused by a function of one argument), evaluated as
+// apply_function evaluates the argument texts: in the function's order and number.
+double compute_with_terms(int row, const Terms& first, const Terms& second);
 
 // Gives the counting loops of "factorial", "p" and "c" their whole budget of
 // 2^24 steps again; the reduction calls it when an expression starts, so the
