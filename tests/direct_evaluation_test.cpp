@@ -209,7 +209,7 @@ TEST(DirectEvaluationTest, SameAsReducingOnRandomPlainWords) {
     for (const std::string& word : words) {
       set_buffer(expression, word);
       double value = 0.0;
-      direct += evaluate_directly(value) != DirectOutcome::not_plain ? 1 : 0;
+      direct += evaluate_directly(value) != DirectOutcome::not_plain ? 1U : 0U;
     }
   });
   EXPECT_GT(direct, words.size() * 9 / 10);

@@ -75,8 +75,46 @@ std::string_view encoded_text(TextId id) {
   return text_in(dialogue_encoding.output, id);
 }
 
+namespace {
+
+// The texts write_text keeps while they are held, in order; more than fit
+// are not kept and make release_held_texts fail.
+constexpr std::size_t held_capacity = 4096;
+TextId held[held_capacity];
+std::size_t held_count = 0;
+bool holding = false;
+bool held_overflow = false;
+
+}  // namespace
+
 void write_text(TextId id) {
+  if (holding) {
+    if (held_count < held_capacity)
+      held[held_count++] = id;
+    else
+      held_overflow = true;
+    return;
+  }
   write_routed(id, {}, false);
+}
+
+void hold_texts() {
+  holding = true;
+  held_count = 0;
+  held_overflow = false;
+}
+
+bool release_held_texts() {
+  holding = false;
+  if (held_overflow)
+    return false;
+  for (std::size_t i = 0; i < held_count; ++i)
+    write_routed(held[i], {}, false);
+  return true;
+}
+
+void drop_held_texts() {
+  holding = false;
 }
 
 void write_text_with_detail(TextId id, std::string_view detail) {

@@ -17,6 +17,14 @@ std::string_view encoded_text(TextId id);
 // before any read that may wait).
 void write_text(TextId id);
 
+// From hold_texts on, write_text keeps the ids it is given instead of writing
+// them (the other functions here write as always), until release_held_texts
+// writes them in their order (false, writing none, when there were more than
+// 4096) or drop_held_texts forgets them.
+void hold_texts();
+bool release_held_texts();
+void drop_held_texts();
+
 // Writes the text `id`, then `detail` byte for byte, NUL bytes included, then a
 // line end: the unknown name after its message.
 void write_text_with_detail(TextId id, std::string_view detail);
