@@ -116,12 +116,13 @@ struct PlainFunction {
   const char* name;
   int arguments;
 };
+// Every function but the counting loops, which are left to the reduction.
 constexpr PlainFunction plain_functions[] = {
-    {"sin", 1},  {"cos", 1},  {"tan", 1},  {"ln", 1},     {"log10", 1},    {"log", 2},  {"exp", 1},
-    {"pow", 2},  {"sqrt", 1}, {"p", 2},    {"c", 2},      {"rtod", 1},     {"abs", 1},  {"roff", 1},
-    {"ceil", 1}, {"loor", 1}, {"not", 1},  {"and", 2},    {"or", 2},       {"nand", 2}, {"nor", 2},
-    {"xor", 2},  {"asin", 1}, {"acos", 1}, {"atan", 1},   {"cosec", 1},    {"sec", 1},  {"cot", 1},
-    {"sinh", 1}, {"cosh", 1}, {"sum", 2},  {"nofunc", 1}, {"factorial", 1}};
+    {"sin", 1},  {"cos", 1},  {"tan", 1},  {"ln", 1},   {"log10", 1}, {"log", 2},
+    {"exp", 1},  {"pow", 2},  {"sqrt", 1}, {"rtod", 1}, {"abs", 1},   {"roff", 1},
+    {"ceil", 1}, {"loor", 1}, {"not", 1},  {"and", 2},  {"or", 2},    {"nand", 2},
+    {"nor", 2},  {"xor", 2},  {"asin", 1}, {"acos", 1}, {"atan", 1},  {"cosec", 1},
+    {"sec", 1},  {"cot", 1},  {"sinh", 1}, {"cosh", 1}, {"sum", 2},   {"nofunc", 1}};
 constexpr const char* plain_numbers[] = {"0",
                                          "1",
                                          "2",

@@ -160,50 +160,51 @@ Hyperbolic hyperbolic_parts() {
 struct FunctionRow {
   std::string_view name;
   int arguments;  // how many of a and b it may read: 1 or 2
+  bool counts;    // a counting loop, whose steps the loop budget pays for
   double (*compute)();
 };
 
 // clang-format off
 constexpr FunctionRow function_table[] = {
-    {"nofunc",    1, [] { return a(); }},
-    {"sin",       1, [] { return sine(a()); }},
-    {"cos",       1, [] { return cosine(a()); }},
-    {"tan",       1, [] { return tangent(a()); }},
-    {"ln",        1, [] { return natural_log(a()); }},
-    {"log10",     1, [] { return common_log(a()); }},
+    {"nofunc",    1, false, [] { return a(); }},
+    {"sin",       1, false, [] { return sine(a()); }},
+    {"cos",       1, false, [] { return cosine(a()); }},
+    {"tan",       1, false, [] { return tangent(a()); }},
+    {"ln",        1, false, [] { return natural_log(a()); }},
+    {"log10",     1, false, [] { return common_log(a()); }},
     // The logarithm of a to the base b; ln(a) is taken before b is evaluated.
-    {"log",       2, [] { const double ln_a = natural_log(a()); return ln_a / natural_log(b()); }},
-    {"exp",       1, [] { return exponential(a()); }},
+    {"log",       2, false, [] { const double ln_a = natural_log(a()); return ln_a / natural_log(b()); }},
+    {"exp",       1, false, [] { return exponential(a()); }},
     // The exponent's text is evaluated first, deliberately.
-    {"pow",       2, [] { const double y = b(); return power(a(), y); }},
-    {"sqrt",      1, [] { return std::sqrt(a()); }},
-    {"factorial", 1, factorial},
-    {"p",         2, permutation},
-    {"c",         2, combination},
+    {"pow",       2, false, [] { const double y = b(); return power(a(), y); }},
+    {"sqrt",      1, false, [] { return std::sqrt(a()); }},
+    {"factorial", 1, true,  factorial},
+    {"p",         2, true,  permutation},
+    {"c",         2, true,  combination},
     // fmod(a, 360) * 2 * 3.141592653: the truncated constant is deliberate.
-    {"rtod",      1, [] { return std::fmod(a(), 360.0) * 2 * 3.141592653; }},
-    {"abs",       1, [] { return std::fabs(a()); }},
-    {"roff",      1, round_off},
-    {"ceil",      1, [] { return std::ceil(a()); }},
+    {"rtod",      1, false, [] { return std::fmod(a(), 360.0) * 2 * 3.141592653; }},
+    {"abs",       1, false, [] { return std::fabs(a()); }},
+    {"roff",      1, false, round_off},
+    {"ceil",      1, false, [] { return std::ceil(a()); }},
     // Four letters, "loor": the library has no "floor".
-    {"loor",      1, [] { return std::floor(a()); }},
-    {"not",       1, [] { return truth(a() == 0); }},
+    {"loor",      1, false, [] { return std::floor(a()); }},
+    {"not",       1, false, [] { return truth(a() == 0); }},
     // The logical functions evaluate their second argument only when it can matter.
-    {"and",       2, [] { return truth(a() != 0 && b() != 0); }},
-    {"or",        2, [] { return truth(a() != 0 || b() != 0); }},
-    {"nand",      2, [] { return truth(!(a() != 0 && b() != 0)); }},
-    {"nor",       2, [] { return truth(!(a() != 0 || b() != 0)); }},
-    {"xor",       2, exclusive_or},
-    {"asin",      1, [] { return arc_sine(a()); }},
-    {"acos",      1, [] { return arc_cosine(a()); }},
-    {"atan",      1, [] { return arc_tangent(a()); }},
-    {"cosec",     1, [] { return 1 / sine(a()); }},
-    {"sec",       1, [] { return 1 / cosine(a()); }},
+    {"and",       2, false, [] { return truth(a() != 0 && b() != 0); }},
+    {"or",        2, false, [] { return truth(a() != 0 || b() != 0); }},
+    {"nand",      2, false, [] { return truth(!(a() != 0 && b() != 0)); }},
+    {"nor",       2, false, [] { return truth(!(a() != 0 || b() != 0)); }},
+    {"xor",       2, false, exclusive_or},
+    {"asin",      1, false, [] { return arc_sine(a()); }},
+    {"acos",      1, false, [] { return arc_cosine(a()); }},
+    {"atan",      1, false, [] { return arc_tangent(a()); }},
+    {"cosec",     1, false, [] { return 1 / sine(a()); }},
+    {"sec",       1, false, [] { return 1 / cosine(a()); }},
     // The reciprocal of the tangent, not cosine over sine.
-    {"cot",       1, [] { return 1 / tangent(a()); }},
-    {"sinh",      1, [] { const Hyperbolic h = hyperbolic_parts(); return (h.e1 - h.e2) * 0.5; }},
-    {"cosh",      1, [] { const Hyperbolic h = hyperbolic_parts(); return (h.e1 + h.e2) * 0.5; }},
-    {"sum",       2, [] { const double x = a(); return x + b(); }},
+    {"cot",       1, false, [] { return 1 / tangent(a()); }},
+    {"sinh",      1, false, [] { const Hyperbolic h = hyperbolic_parts(); return (h.e1 - h.e2) * 0.5; }},
+    {"cosh",      1, false, [] { const Hyperbolic h = hyperbolic_parts(); return (h.e1 + h.e2) * 0.5; }},
+    {"sum",       2, false, [] { const double x = a(); return x + b(); }},
 };
 // clang-format on
 
@@ -256,8 +257,8 @@ const FunctionRow* find_function(std::string_view name) {
 FunctionRef find_function_row(std::string_view name) {
   const FunctionRow* row = find_function(name);
   if (row == nullptr)
-    return {-1, 0};
-  return {static_cast<int>(row - function_table), row->arguments};
+    return {-1, 0, false};
+  return {static_cast<int>(row - function_table), row->arguments, row->counts};
 }
 
 double compute_with_terms(int row, const Terms& first, const Terms& second) {

@@ -18,11 +18,13 @@ namespace hoshikaze {
 std::size_t apply_function();
 
 // The row of the function named `name` (whole and case-sensitive, as
-// apply_function finds it) and how many arguments it reads, 1 or 2; row -1
-// and 0 arguments when no function bears the name.
+// apply_function finds it), how many arguments it reads, 1 or 2, and whether
+// it runs a counting loop ("factorial", "p", "c"); row -1 and 0 arguments when
+// no function bears the name.
 struct FunctionRef {
   int row;
   int arguments;
+  bool counts;
 };
 FunctionRef find_function_row(std::string_view name);
 

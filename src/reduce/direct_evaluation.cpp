@@ -59,8 +59,8 @@ bool ends_term(char c) {
 //   term:    number | "(" content ")" | name "(" content ["," content] ")"
 // where a number is a run of digits and "." (after an operator, a sign and
 // such a run), ended by an operator, ")", "," or the text's end, and a name is
-// a function's, with as many contents as the function reads arguments. Any
-// other text is not plain.
+// a function's, with as many contents as the function reads arguments, and
+// not one of the counting loops. Any other text is not plain.
 class DirectReader {
  public:
   // `text` ends in a NUL, which is not part of it.
@@ -109,8 +109,10 @@ class DirectReader {
         ++end;
       if (text_[end] != '(')
         return false;
+      // A counting loop may take its whole budget, about 0.2 s, which a text
+      // found not plain after it would spend again: such calls are left to the reduction.
       const FunctionRef function = find_function_row({text_ + pos_, end - pos_});
-      if (function.row < 0)
+      if (function.row < 0 || function.counts)
         return false;
       row = function.row;
       arguments = function.arguments;

@@ -1,7 +1,8 @@
 // Direct evaluation: the value of a word of the plain form (numbers, the five
-// operators, groups and calls of the library's functions, each with its number
-// of arguments) computed from one reading of its text, as the reduction would
-// compute it by rewriting the text innermost-first, without the rewriting.
+// operators, groups and calls of the library's functions other than the
+// counting loops, each with its number of arguments) computed from one reading
+// of its text, as the reduction would compute it by rewriting the text
+// innermost-first, without the rewriting.
 #pragma once
 
 namespace hoshikaze {
