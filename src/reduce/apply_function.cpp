@@ -1,5 +1,6 @@
-// apply_function: one const table of {name, handler} rows in the fixed order of
-// the library; the first whole, case-sensitive match wins. Each handler
+// apply_function: one const table of {name, arguments, counting loop, handler}
+// rows in the fixed order of the library, found by the whole, case-sensitive
+// name (no two rows share one: the name index is not built otherwise). Each handler
 // evaluates its own argument texts, since their order and number are visible
 // through the messages those evaluations write.
 #include "reduce/apply_function.hpp"
@@ -208,9 +209,6 @@ constexpr FunctionRow function_table[] = {
 };
 // clang-format on
 
-// The rows of each name length, in table order, so that a name is compared
-// only with the names of its own length: rows_by_length[first[n]] up to
-// rows_by_length[first[n + 1]] are the rows whose names have n characters.
 constexpr std::size_t longest_name = [] {
   std::size_t longest = 0;
   for (const FunctionRow& row : function_table)
@@ -218,38 +216,65 @@ constexpr std::size_t longest_name = [] {
   return longest;
 }();
 
-struct LengthIndex {
-  std::uint8_t first[longest_name + 2];
-  std::uint8_t rows_by_length[std::size(function_table)];
+// A name's first eight bytes as one number, the first in the lowest bits.
+constexpr std::uint64_t name_key(std::string_view name) {
+  std::uint64_t key = 0;
+  for (std::size_t i = 0; i < name.size() && i < 8; ++i)
+    key |= std::uint64_t{static_cast<unsigned char>(name[i])} << (8 * i);
+  return key;
+}
+
+// The rows by a hash of their names, so that a name is compared with one row
+// at most: a multiplier, found when the program is compiled, under which no
+// two names share a slot.
+constexpr std::size_t name_slots = 128;  // a power of two, about four times the rows
+constexpr std::uint8_t empty_slot = 0xFF;
+static_assert(std::size(function_table) < empty_slot);
+
+struct NameIndex {
+  std::uint64_t multiplier;
+  std::uint8_t rows[name_slots];
+  std::uint64_t keys[std::size(function_table)];
 };
 
-constexpr LengthIndex length_index = [] {
-  LengthIndex index{};
-  std::size_t next = 0;
-  for (std::size_t length = 0; length <= longest_name; ++length) {
-    index.first[length] = static_cast<std::uint8_t>(next);
-    for (std::size_t row = 0; row < std::size(function_table); ++row) {
-      if (function_table[row].name.size() == length)
-        index.rows_by_length[next++] = static_cast<std::uint8_t>(row);
-    }
-  }
-  index.first[longest_name + 1] = static_cast<std::uint8_t>(next);
-  return index;
-}();
-static_assert(length_index.first[longest_name + 1] == std::size(function_table),
-              "every name has at most longest_name characters");
+constexpr std::size_t name_slot(std::uint64_t key, std::size_t length, std::uint64_t multiplier) {
+  return static_cast<std::size_t>(((key ^ (std::uint64_t{length} << 59U)) * multiplier) >> 57U);
+}
+static_assert(name_slots == std::size_t{1} << (64 - 57));
 
-// The first row whose name is `name`, whole and case-sensitive; nullptr if none.
-const FunctionRow* find_function(std::string_view name) {
-  if (name.size() > longest_name)
-    return nullptr;
-  for (std::size_t i = length_index.first[name.size()]; i < length_index.first[name.size() + 1];
-       ++i) {
-    const FunctionRow& row = function_table[length_index.rows_by_length[i]];
-    if (row.name[0] == name[0] && row.name == name)
-      return &row;
+constexpr NameIndex name_index = [] {
+  for (std::uint64_t multiplier = 0x9E3779B97F4A7C15;; multiplier += 0x5851F42D4C957F2E) {
+    NameIndex index{};
+    index.multiplier = multiplier;
+    for (std::uint8_t& row : index.rows)
+      row = empty_slot;
+    bool apart = true;
+    for (std::size_t row = 0; row < std::size(function_table) && apart; ++row) {
+      const std::string_view name = function_table[row].name;
+      index.keys[row] = name_key(name);
+      std::uint8_t& slot = index.rows[name_slot(index.keys[row], name.size(), multiplier)];
+      apart = slot == empty_slot;  // two rows of one name would share a slot too
+      slot = static_cast<std::uint8_t>(row);
+    }
+    if (apart)
+      return index;
   }
-  return nullptr;
+}();
+
+// The row whose name is `name`, whole and case-sensitive; nullptr if none.
+const FunctionRow* find_function(std::string_view name) {
+  if (name.empty() || name.size() > longest_name)
+    return nullptr;
+  const std::uint64_t key = name_key(name);
+  const std::uint8_t row = name_index.rows[name_slot(key, name.size(), name_index.multiplier)];
+  if (row == empty_slot)
+    return nullptr;
+  const FunctionRow& candidate = function_table[row];
+  // The key holds the first eight bytes; only "factorial" has more.
+  if (name_index.keys[row] != key || candidate.name.size() != name.size() ||
+      (name.size() > 8 && candidate.name.substr(8) != name.substr(8)))
+    return nullptr;
+  return &candidate;
 }
 
 }  // namespace

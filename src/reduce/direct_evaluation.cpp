@@ -69,7 +69,9 @@ class DirectReader {
 
   // Reads a content from `pos_`, pushing its terms (`count` of them); `growth`
   // gains how much longer the nodes in it have made it. False where it is not plain.
-  bool content(std::size_t& count, std::int32_t& growth) {
+  // Contents and terms call each other once a level: at most 500 levels deep,
+  // two bytes a level of a 999-byte text.
+  bool content(std::size_t& count, std::int32_t& growth) {  // NOLINT(misc-no-recursion)
     count = 0;
     char op = '+';  // the first term has no operator: it is added
     bool after_operator = false;
@@ -89,12 +91,12 @@ class DirectReader {
     }
   }
 
-  std::size_t position() const { return pos_; }
+  [[nodiscard]] std::size_t position() const { return pos_; }
   // Whether a splice would have overflowed the buffer; nothing is evaluated after it.
-  bool too_long() const { return too_long_; }
+  [[nodiscard]] bool too_long() const { return too_long_; }
 
  private:
-  bool term(char op, bool after_operator, std::int32_t& growth) {
+  bool term(char op, bool after_operator, std::int32_t& growth) {  // NOLINT(misc-no-recursion)
     const char c = text_[pos_];
     const CharClass kind = char_class(c);
     if (kind == CharClass::Digit || kind == CharClass::Point ||
@@ -193,7 +195,7 @@ class DirectReader {
                           char_class(before) == CharClass::Operator && shape.digits_value != 0.0;
     push_term(shape.negative ? negative_op : op,
               std::bit_cast<double>(std::bit_cast<std::uint64_t>(shape.digits_value) ^
-                                    (std::uint64_t{own_sign} << 63U)));
+                                    ((own_sign ? std::uint64_t{1} : 0) << 63U)));
     return place;
   }
 
