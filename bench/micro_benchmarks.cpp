@@ -18,6 +18,7 @@
 #include "arith/power_of_positive.hpp"
 #include "buffers.hpp"
 #include "check/check_expression.hpp"
+#include "reduce/evaluate_expression.hpp"
 #include "reduce/reduce_parentheses.hpp"
 
 namespace {
@@ -93,8 +94,10 @@ void run_whole_word(benchmark::State& state, const std::string& text) {
   for (auto _ : state) {
     std::memcpy(hoshikaze::expression, text.c_str(), text.size() + 1);
     benchmark::DoNotOptimize(hoshikaze::check_expression(hoshikaze::expression, text.size()));
-    benchmark::DoNotOptimize(hoshikaze::reduce_parentheses());
-    benchmark::DoNotOptimize(hoshikaze::evaluate_flat(hoshikaze::expression));
+    // Directly where the word is of the plain form, else by the reduction.
+    double value = 0.0;
+    benchmark::DoNotOptimize(hoshikaze::evaluate_expression(value));
+    benchmark::DoNotOptimize(value);
   }
 }
 
