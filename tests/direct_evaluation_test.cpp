@@ -40,30 +40,52 @@ void PrintTo(const Outcome& outcome, std::ostream* out) {
        << testing::PrintToString(outcome.output);
 }
 
+// What evaluating `word` one way or the other returns and leaves; all but
+// its output, which the caller captures.
 Outcome evaluate_word(std::string_view word, bool reduce) {
   Outcome outcome;
-  outcome.output = captured_output([&] {
-    set_buffer(expression, word);
-    reduce_every_word = reduce;
-    double value = 0.0;
-    outcome.returned = evaluate_expression(value);
-    reduce_every_word = false;
-    outcome.value_bits = outcome.returned ? std::bit_cast<std::uint64_t>(value) : 0;
-  });
+  set_buffer(expression, word);
+  reduce_every_word = reduce;
+  double value = 0.0;
+  outcome.returned = evaluate_expression(value);
+  reduce_every_word = false;
+  outcome.value_bits = outcome.returned ? std::bit_cast<std::uint64_t>(value) : 0;
   return outcome;
 }
 
-// The number of words on which both ways disagree, reporting the first `reports`.
+// Ends each evaluation's output in one capture of many: no message holds it.
+constexpr std::string_view end_of_output = "\x01\n";
+
+// The number of words on which both ways disagree, reporting the first
+// `reports`. One capture for them all: one a word would take longer than the
+// evaluations, and far longer under Wine.
 int disagreements(const std::vector<std::string>& words, int reports = 3) {
+  std::vector<Outcome> direct;
+  std::vector<Outcome> reduced;
+  const std::string output = captured_output([&] {
+    for (const std::string& word : words) {
+      direct.push_back(evaluate_word(word, false));
+      write_output(end_of_output);
+      reduced.push_back(evaluate_word(word, true));
+      write_output(end_of_output);
+    }
+  });
+  std::size_t from = 0;
+  const auto next_output = [&] {
+    const std::size_t end = output.find(end_of_output, from);
+    std::string text = output.substr(from, end - from);
+    from = end + end_of_output.size();
+    return text;
+  };
   int count = 0;
-  for (const std::string& word : words) {
-    const Outcome direct = evaluate_word(word, false);
-    const Outcome reduced = evaluate_word(word, true);
-    if (direct == reduced)
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    direct[i].output = next_output();
+    reduced[i].output = next_output();
+    if (direct[i] == reduced[i])
       continue;
     if (++count <= reports)
-      ADD_FAILURE() << "word '" << word << "'\n  direct:  " << testing::PrintToString(direct)
-                    << "\n  reduced: " << testing::PrintToString(reduced);
+      ADD_FAILURE() << "word '" << words[i] << "'\n  direct:  " << testing::PrintToString(direct[i])
+                    << "\n  reduced: " << testing::PrintToString(reduced[i]);
   }
   return count;
 }
@@ -109,7 +131,9 @@ TEST(DirectEvaluationTest, SameTooLongEnding) {
   nested += "1";
   nested += std::string(161, ')');
   EXPECT_EQ(disagreements({word, nested.substr(0, 999)}), 0);
-  EXPECT_FALSE(evaluate_word(word, false).returned);
+  Outcome direct;
+  captured_output([&] { direct = evaluate_word(word, false); });
+  EXPECT_FALSE(direct.returned);
 }
 
 struct PlainFunction {
