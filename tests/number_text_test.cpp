@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
+#include <string_view>
 
 namespace hoshikaze {
 namespace {
@@ -236,6 +238,59 @@ TEST(NumberTextTest, FormattedTextReadsBackWithinItsDigits) {
     SCOPED_TRACE(value);
     EXPECT_EQ(parse_number(format_number(value).text), value);
   }
+}
+
+// The fraction's digits are the product fraction * 10^width formed in
+// extended precision, rounded to double and cut off; the program forms it in
+// doubles where that cannot differ. The product and the text held against the extended steps on
+// random magnitudes of every size below 10^9, among them hundreds whose product rounded once to
+// double differs from rounded twice; and the length, the sign and the value of the digits
+// measure_number_text gives against the text.
+TEST(FormatNumberTest, FractionDigitsAreTheExtendedProductsOnRandomMagnitudes) {
+  std::uint64_t state = 20261225;
+  const auto next = [&state] {  // splitmix64
+    std::uint64_t z = (state += 0x9E3779B97F4A7C15U);
+    z = (z ^ (z >> 30U)) * 0xBF58476D1CE4E5B9U;
+    z = (z ^ (z >> 27U)) * 0x94D049BB133111EBU;
+    return z ^ (z >> 31U);
+  };
+  constexpr long double ten_powers[] = {1e0L, 1e1L, 1e2L, 1e3L, 1e4L, 1e5L, 1e6L, 1e7L, 1e8L, 1e9L};
+  int double_rounding_differs = 0;
+  int wrong = 0;
+  for (int i = 0; i < 2000000; ++i) {
+    // A significand and a binade from 2^-40 to 2^29, the sign at random.
+    const std::uint64_t bits = next();
+    const double magnitude = std::ldexp(1.0 + static_cast<double>(bits >> 12U) * 0x1p-52,
+                                        static_cast<int>(bits % 70) - 40);
+    if (magnitude >= 1e9)
+      continue;
+    const double value = (bits & 0x800U) != 0 ? -magnitude : magnitude;
+    const auto whole = static_cast<std::uint32_t>(magnitude);
+    const double fraction = magnitude - whole;
+    const int width = 10 - static_cast<int>(std::to_string(whole).size());
+    const auto extended =
+        static_cast<double>(static_cast<long double>(fraction) * ten_powers[width]);
+    if (extended != fraction * static_cast<double>(ten_powers[width]))
+      ++double_rounding_differs;
+    if (fraction != 0.0 && scaled_fraction(fraction, width) != extended && ++wrong <= 3)
+      ADD_FAILURE() << std::hexfloat << fraction << " * 10^" << width << ": "
+                    << scaled_fraction(fraction, width) << ", expected " << extended;
+    std::string expected = (value < 0 ? "-" : "") + std::to_string(whole);
+    if (fraction != 0.0) {
+      const std::string digits = std::to_string(static_cast<std::uint64_t>(extended));
+      expected += "." + std::string(static_cast<std::size_t>(width) - digits.size(), '0') + digits;
+    }
+    const NumberText number = format_number(value);
+    const NumberTextShape shape = measure_number_text(value);
+    const std::string_view digits = std::string_view(number.text).substr(value < 0 ? 1 : 0);
+    if (number.text != expected || shape.length != number.length || shape.negative != (value < 0) ||
+        shape.digits_value != number.digits_value || number.digits_value != parse_number(digits)) {
+      if (++wrong <= 3)
+        ADD_FAILURE() << std::hexfloat << value << ": " << number.text << ", expected " << expected;
+    }
+  }
+  EXPECT_EQ(wrong, 0);
+  EXPECT_GT(double_rounding_differs, 100);
 }
 
 }  // namespace

@@ -385,6 +385,41 @@ struct SmallParts {
   std::uint64_t fraction_digits;
 };
 
+constexpr double exact_ten_powers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+
+}  // namespace
+
+// Rounding twice, first to 64 bits and then to 53, gives the product rounded
+// once to 53 bits, which plain doubles form with no wait on the x87 unit,
+// except where the product lies within a 64-bit unit of a point halfway
+// between two doubles; there the extended steps decide.
+double scaled_fraction(double fraction, int width) {
+  // 10^width = 2^width 5^width has at most 21 significant bits (5^9 < 2^21):
+  // the fraction cut into its upper 32 and lower 21 bits makes two exact
+  // products, whose sum, rounded, is the product rounded once, and whose
+  // rounding error the subtraction below gives exactly (|upper| >= |lower|).
+  constexpr double smallest_split = 0x1p-960;  // far above where the lower product could underflow
+  if (fraction >= smallest_split) {
+    const double power = exact_ten_powers[width];
+    const double upper =
+        std::bit_cast<double>(std::bit_cast<std::uint64_t>(fraction) & ~std::uint64_t{0x1FFFFF});
+    const double upper_product = upper * power;
+    const double lower_product = (fraction - upper) * power;
+    const double product = upper_product + lower_product;
+    const double error = std::fabs(lower_product - (product - upper_product));
+    // The distance to the halfway points: half a unit of the product's place,
+    // a quarter below a power of two, where the place below is half as wide.
+    const auto bits = std::bit_cast<std::uint64_t>(product);
+    const double binade = std::bit_cast<double>(bits & 0x7FF0000000000000);  // 2^e <= product
+    const double halfway = (bits & 0x000FFFFFFFFFFFFF) == 0 ? 0x1p-54 : 0x1p-53;
+    if (error < binade * (halfway - 0x1p-61))
+      return product;
+  }
+  return static_cast<double>(static_cast<long double>(fraction) * ten_powers[width]);
+}
+
+namespace {
+
 SmallParts small_parts(double magnitude) {
   // Not negative and below 10^9: the conversion's truncation is the floor, and
   // the digits of an integer and fraction together make one ten-digit number.
@@ -396,10 +431,7 @@ SmallParts small_parts(double magnitude) {
   // Taken on a whole magnitude too, where it gives no fraction digits: nothing
   // here waits on a guess at the value.
   parts.width = number_text_digits - parts.integer_digits;  // at least 1
-  // Formed in extended precision and rounded to double before it is cut off,
-  // so that 0.3 gives 0.300000000 and not 0.299999999.
-  const auto scaled =
-      static_cast<double>(static_cast<long double>(fraction) * ten_powers[parts.width]);
+  const double scaled = scaled_fraction(fraction, parts.width);
   // The fraction's digits fill the width exactly: fraction is at most
   // 1 - ulp(magnitude), and 10^width times that ulp exceeds half a unit
   // in the last place of scaled, so scaled never rounds up to 10^width.

@@ -26,6 +26,11 @@ struct NumberRun {
 };
 NumberRun read_number_run(std::string_view text, std::size_t first, bool take_first);
 
+// fraction * 10^width (fraction in [0, 1), width 1 to 9) formed in extended
+// precision and rounded to double, the product whose whole part gives the
+// fraction digits of a number text: so 0.3 gives 0.300000000, not 0.299999999.
+double scaled_fraction(double fraction, int width);
+
 // The longest number text: "-", the 309 integer digits of the largest double, ".0", NUL.
 inline constexpr std::size_t number_text_capacity = 1 + 309 + 2 + 1;
 
