@@ -211,6 +211,7 @@ class DirectReader {
 DirectOutcome evaluate_directly(double& value) {
   if (reduce_every_word)
     return DirectOutcome::not_plain;
+  clear_work_buffers();  // as the reduction does: no later stage sees an earlier word's texts
   const std::string_view text{expression, work_text_length(expression)};
   terms.count = 0;
   hold_texts();

@@ -17,7 +17,8 @@ enum class DirectOutcome {
 // the messages, the value and the too-long ending of reducing it and evaluating
 // what is left: every group and call in the order of its ")", each value
 // joining the text around it as its number text would, sign merge included.
-// Leaves `expression` as it is. Gives the counting loops their budget anew.
+// Leaves `expression` as it is and empties the other work buffers, as the
+// reduction does when it starts. Gives the counting loops their budget anew.
 DirectOutcome evaluate_directly(double& value);
 
 // False in the program. While true, evaluate_directly finds no text plain, so
