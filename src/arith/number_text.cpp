@@ -401,7 +401,7 @@ double scaled_fraction(double fraction, int width) {
   constexpr double smallest_split = 0x1p-960;  // far above where the lower product could underflow
   if (fraction >= smallest_split) {
     const double power = exact_ten_powers[width];
-    const double upper =
+    const auto upper =
         std::bit_cast<double>(std::bit_cast<std::uint64_t>(fraction) & ~std::uint64_t{0x1FFFFF});
     const double upper_product = upper * power;
     const double lower_product = (fraction - upper) * power;
@@ -410,7 +410,7 @@ double scaled_fraction(double fraction, int width) {
     // The distance to the halfway points: half a unit of the product's place,
     // a quarter below a power of two, where the place below is half as wide.
     const auto bits = std::bit_cast<std::uint64_t>(product);
-    const double binade = std::bit_cast<double>(bits & 0x7FF0000000000000);  // 2^e <= product
+    const auto binade = std::bit_cast<double>(bits & 0x7FF0000000000000);  // 2^e <= product
     const double halfway = (bits & 0x000FFFFFFFFFFFFF) == 0 ? 0x1p-54 : 0x1p-53;
     if (error < binade * (halfway - 0x1p-61))
       return product;
