@@ -93,7 +93,7 @@ def check_outputs(tools, inputs, count, result_check, log):
         if tool == "bc":
             got[tool] = [line.strip() for line in out.splitlines() if line.strip()]
         else:
-            got[tool] = result_values(out, tool == "hoshikaze")
+            got[tool] = result_values(out, tool in ("hoshikaze", "before"))
         if tool == "hoshikaze" and "calc_" in out:
             raise RuntimeError("hoshikaze wrote an error message on a workload")
     if len(got["hoshikaze"]) != count:
@@ -122,6 +122,7 @@ def main():
     parser.add_argument("--seed", type=int, default=2009)
     parser.add_argument("--scale", type=float, default=1.0, help="fraction of the word counts")
     parser.add_argument("--workloads", default=",".join(workloads.WORKLOADS))
+    parser.add_argument("--before", help="an earlier hoshikaze binary, timed in the same rounds")
     args = parser.parse_args()
 
     def log(text):
@@ -129,8 +130,10 @@ def main():
 
     os.makedirs(args.work, exist_ok=True)
     bc_env = dict(os.environ, BC_LINE_LENGTH="0")
-    tools = {"hoshikaze": ([args.hoshikaze], "words", None),
-             "plain": ([args.plain], "words", None)}
+    tools = {"hoshikaze": ([args.hoshikaze], "words", None)}
+    if args.before:
+        tools["before"] = ([args.before], "words", None)
+    tools["plain"] = ([args.plain], "words", None)
     if shutil.which("bc"):
         tools["bc"] = (["bc", "-l", "-q"], "bc", bc_env)
     else:
@@ -148,8 +151,8 @@ def main():
     prelude = os.path.join(args.work, "prelude.bc")
     with open(prelude, "w") as out:
         out.write(workloads.BC_PRELUDE)
-    startup_input = {"hoshikaze": esc, "plain": empty, "bc": prelude, "python3": empty,
-                     "floor": empty}
+    startup_input = {"hoshikaze": esc, "before": esc, "plain": empty, "bc": prelude,
+                     "python3": empty, "floor": empty}
 
     rows = []
     startup = {tool: [] for tool in tools}
@@ -183,7 +186,8 @@ def main():
             return f"{per_word[a] / per_word[b]:.2f}" if per_word[b] > 0 else "-"
 
         for tool in tools:
-            label = {"bc": "bc -l", "plain": "plain evaluator"}.get(tool, tool)
+            label = {"bc": "bc -l", "plain": "plain evaluator",
+                     "before": "hoshikaze before"}.get(tool, tool)
             print(f"| {name} ({count} words) | {label} | {fmt_time(per_word[tool])} | "
                   f"{ratio(tool, 'floor')} | {ratio('hoshikaze', tool)} | "
                   f"{memory[tool] / 1024:.1f} MiB |")
