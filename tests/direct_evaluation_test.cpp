@@ -12,8 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "both_ways.hpp"
 #include "buffers.hpp"
-#include "console/output.hpp"
 #include "random_words.hpp"
 #include "reduce/direct_evaluation.hpp"
 #include "reduce/evaluate_expression.hpp"
@@ -53,41 +53,10 @@ Outcome evaluate_word(std::string_view word, bool reduce) {
   return outcome;
 }
 
-// Ends each evaluation's output in one capture of many: no message holds it.
-constexpr std::string_view end_of_output = "\x01\n";
-
-// The number of words on which both ways disagree, reporting the first
-// `reports`. One capture for them all: one a word would take longer than the
-// evaluations, and far longer under Wine.
+// The number of words on which both ways disagree, reporting the first `reports`.
 int disagreements(const std::vector<std::string>& words, int reports = 3) {
-  std::vector<Outcome> direct;
-  std::vector<Outcome> reduced;
-  const std::string output = captured_output([&] {
-    for (const std::string& word : words) {
-      direct.push_back(evaluate_word(word, false));
-      write_output(end_of_output);
-      reduced.push_back(evaluate_word(word, true));
-      write_output(end_of_output);
-    }
-  });
-  std::size_t from = 0;
-  const auto next_output = [&] {
-    const std::size_t end = output.find(end_of_output, from);
-    std::string text = output.substr(from, end - from);
-    from = end + end_of_output.size();
-    return text;
-  };
-  int count = 0;
-  for (std::size_t i = 0; i < words.size(); ++i) {
-    direct[i].output = next_output();
-    reduced[i].output = next_output();
-    if (direct[i] == reduced[i])
-      continue;
-    if (++count <= reports)
-      ADD_FAILURE() << "word '" << words[i] << "'\n  direct:  " << testing::PrintToString(direct[i])
-                    << "\n  reduced: " << testing::PrintToString(reduced[i]);
-  }
-  return count;
+  return testing_support::disagreements_between<Outcome>(words, evaluate_word, "direct", "reduced",
+                                                         reports);
 }
 
 // One row for each way a value joins the text around it, and for each

@@ -14,8 +14,8 @@
 #include <string_view>
 #include <vector>
 
+#include "both_ways.hpp"
 #include "buffers.hpp"
-#include "console/output.hpp"
 #include "random_words.hpp"
 #include "reduce/reduce_parentheses.hpp"
 #include "reduce/resume_switch.hpp"
@@ -24,7 +24,6 @@
 namespace hoshikaze {
 namespace {
 
-using testing_support::captured_output;
 using testing_support::Random;
 using testing_support::random_word;
 using testing_support::set_buffer;
@@ -62,42 +61,10 @@ void PrintTo(const Outcome& outcome, std::ostream* out) {
        << "', arg4 '" << outcome.arg4 << "', result_text '" << outcome.result_text << "'";
 }
 
-// Ends each reduction's output in one capture of many: no message holds it.
-constexpr std::string_view end_of_output = "\x01\n";
-
-// Reduces every word both ways and compares what they leave; returns the number
-// of words on which they disagree, reporting the first `reports` of them. One
-// capture for them all: a capture for each word would take longer than the reductions.
+// The number of words on which both ways disagree, reporting the first `reports`.
 int disagreements_between_both_ways(const std::vector<std::string>& words, int reports = 3) {
-  std::vector<Outcome> shortcut;
-  std::vector<Outcome> read_again;
-  const std::string output = captured_output([&] {
-    for (const std::string& word : words) {
-      shortcut.push_back(reduce_word(word, false));
-      write_output(end_of_output);
-      read_again.push_back(reduce_word(word, true));
-      write_output(end_of_output);
-    }
-  });
-  std::size_t from = 0;
-  const auto next_output = [&] {
-    const std::size_t end = output.find(end_of_output, from);
-    std::string text = output.substr(from, end - from);
-    from = end + end_of_output.size();
-    return text;
-  };
-  int disagreements = 0;
-  for (std::size_t i = 0; i < words.size(); ++i) {
-    shortcut[i].output = next_output();
-    read_again[i].output = next_output();
-    if (shortcut[i] == read_again[i])
-      continue;
-    if (++disagreements <= reports)
-      ADD_FAILURE() << "word '" << words[i]
-                    << "'\n  shortcut:   " << testing::PrintToString(shortcut[i])
-                    << "\n  read again: " << testing::PrintToString(read_again[i]);
-  }
-  return disagreements;
+  return testing_support::disagreements_between<Outcome>(words, reduce_word, "shortcut",
+                                                         "read again", reports);
 }
 
 // One row for each way a splice can leave the scan: a group or a call; the
