@@ -284,7 +284,7 @@ TEST(FormatNumberTest, FractionDigitsAreTheExtendedProductsOnRandomMagnitudes) {
     const NumberTextShape shape = measure_number_text(value);
     const std::string_view digits = std::string_view(number.text).substr(value < 0 ? 1 : 0);
     if (number.text != expected || shape.length != number.length || shape.negative != (value < 0) ||
-        shape.digits_value != number.digits_value || number.digits_value != parse_number(digits)) {
+        shape.digits_value != parse_number(digits)) {
       if (++wrong <= 3)
         ADD_FAILURE() << std::hexfloat << value << ": " << number.text << ", expected " << expected;
     }

@@ -399,6 +399,8 @@ double scaled_fraction(double fraction, int width) {
   // products, whose sum, rounded, is the product rounded once, and whose
   // rounding error the subtraction below gives exactly (|upper| >= |lower|).
   constexpr double smallest_split = 0x1p-960;  // far above where the lower product could underflow
+  if (fraction == 0.0)
+    return 0.0;  // a whole magnitude
   if (fraction >= smallest_split) {
     const double power = exact_ten_powers[width];
     const auto upper =
@@ -468,14 +470,16 @@ NumberTextShape measure_number_text(double value) {
   return {sign + append_large_integer(digits, whole) + point, whole, negative};
 }
 
-WrittenNumber write_number_text(double value, char* text) {
+NumberText format_number(double value) {
+  NumberText out;  // only the text's first `length` + 1 bytes are written
+  char* const text = out.text;
   if (!std::isfinite(value)) {
     text[0] = '0';
     text[1] = '\0';
-    return {1, 0.0};
+    out.length = 1;
+    return out;
   }
   std::size_t length = 0;
-  double digits_value = 0.0;  // what parse_number makes of the digits written
   double magnitude = value;
   if (value < 0) {  // -0 is not below 0 and is written without a sign
     text[length++] = '-';
@@ -484,7 +488,6 @@ WrittenNumber write_number_text(double value, char* text) {
 
   if (magnitude < 1e9) {
     const SmallParts parts = small_parts(magnitude);
-    digits_value = small_parts_value(parts);
     if (parts.is_whole) {
       length += static_cast<std::size_t>(parts.integer_digits);
       write_digits_before(text + length, parts.whole);
@@ -502,7 +505,6 @@ WrittenNumber write_number_text(double value, char* text) {
   } else {
     const double whole = std::floor(magnitude);
     const double fraction = magnitude - whole;  // exact
-    digits_value = whole;                       // the exact integer digits, and ".0" adds nothing
     length += whole < 18446744073709551616.0
                   ? append_digits(text + length, static_cast<std::uint64_t>(whole), 1)
                   : append_large_integer(text + length, whole);
@@ -512,14 +514,7 @@ WrittenNumber write_number_text(double value, char* text) {
     }
   }
   text[length] = '\0';
-  return {length, digits_value};
-}
-
-NumberText format_number(double value) {
-  NumberText out;  // only the text's first `length` + 1 bytes are written
-  const WrittenNumber written = write_number_text(value, out.text);
-  out.length = written.length;
-  out.digits_value = written.digits_value;
+  out.length = length;
   return out;
 }
 

@@ -37,7 +37,6 @@ inline constexpr std::size_t number_text_capacity = 1 + 309 + 2 + 1;
 struct NumberText {
   char text[number_text_capacity];
   std::size_t length;
-  double digits_value;  // parse_number of the text after its "-", if it has one
 };
 
 // Writes `value` as number text: "-" for a negative value, the integer digits,
@@ -47,17 +46,8 @@ struct NumberText {
 // not finite has no number text; it gives "0" (callers report it).
 NumberText format_number(double value);
 
-// The same text written to `text`, which has room for number_text_capacity
-// bytes (only the text and its NUL are written); returns its length and the
-// value parse_number gives its digits, after the "-" of a negative value.
-struct WrittenNumber {
-  std::size_t length;
-  double digits_value;
-};
-WrittenNumber write_number_text(double value, char* text);
-
 // What the number text of `value` would be, without writing it: its length,
-// the value parse_number gives its digits (as write_number_text returns them)
+// the value parse_number gives its digits (after the "-" of a negative value)
 // and whether it begins with "-".
 struct NumberTextShape {
   std::size_t length;
