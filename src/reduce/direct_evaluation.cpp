@@ -46,10 +46,6 @@ Terms terms_from(std::size_t first, std::size_t count) {
   return {terms.ops + first, terms.values + first, count};
 }
 
-bool is_name_char(char c) {
-  return in_class_set(c, class_set({CharClass::Letter, CharClass::Digit}));
-}
-
 bool ends_term(char c) {
   return char_class(c) == CharClass::Operator || c == ')' || c == ',' || c == '\0';
 }

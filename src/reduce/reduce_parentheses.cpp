@@ -28,14 +28,9 @@ std::int32_t openers[buffer_size];
 
 constexpr ClassSet argument_classes =
     class_set({CharClass::Digit, CharClass::Point, CharClass::Operator});
-constexpr ClassSet name_classes = class_set({CharClass::Letter, CharClass::Digit});
 
 bool is_argument_char(char c) {
   return in_class_set(c, argument_classes);
-}
-
-bool is_name_char(char c) {
-  return in_class_set(c, name_classes);
 }
 
 constexpr ByteSet argument_set = bytes_of_classes(argument_classes);

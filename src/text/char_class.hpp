@@ -68,4 +68,9 @@ constexpr bool is_number_char(char c) {
   return in_class_set(c, class_set({CharClass::Digit, CharClass::Point}));
 }
 
+// A byte of a function name after its first letter: a letter or a digit.
+constexpr bool is_name_char(char c) {
+  return in_class_set(c, class_set({CharClass::Letter, CharClass::Digit}));
+}
+
 }  // namespace hoshikaze
