@@ -39,6 +39,9 @@ scratch=$(mktemp -d)
 tmux_() { tmux -u -S "$scratch/socket" -f "$scratch/tmux.conf" "$@"; }
 trap 'tmux_ kill-server 2>/dev/null || true; rm -rf "$scratch"' EXIT
 echo 'set -g remain-on-exit on' >"$scratch/tmux.conf"  # the last screen stays readable
+export HOME=$scratch/home  # no history or ~/.editrc of the user's is read or written
+unset HOSHIKAZE_HISTORY
+mkdir "$HOME"
 
 screen() { tmux_ capture-pane -p -S - -t calc | grep -v '^Pane is dead' | sed -e :a -e '/^\n*$/{$d;N;ba' -e '}'; }
 wait_until() {  # CONDITION...: polls for up to 10 s
