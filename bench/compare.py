@@ -4,7 +4,12 @@ corpus of hostile words (every function, refusals, messages, values that are
 not finite, negative zero, ties of the result line's rounding, words past the
 buffer), and their standard output must be identical.
 
-Usage: python3 bench/compare.py OLD_BINARY NEW_BINARY [--words N] [--seed S]
+With --classify, for a change that means to alter the output of some kinds of
+word, the outputs are compared word by word (split at the prompt), each word
+whose output differs is counted under its kind, and only a difference of no
+known kind fails.
+
+Usage: python3 bench/compare.py OLD_BINARY NEW_BINARY [--words N] [--seed S] [--classify]
 """
 
 import argparse
@@ -91,6 +96,42 @@ def corpus(seed, count):
     return "\n".join(words).encode("latin-1") + b"\n"
 
 
+PROMPT = "式を入力してください:".encode("cp932")
+SYNTAX_ERROR = b"calc_syntaxerror!"
+
+
+def kind_of_difference(old, new):
+    """The kind of a word whose output changed: "syntax error" where the new
+    output reports one (a malformed number, an empty group or argument: the
+    messages and value that follow may differ too), "negative base" where a
+    group's or call's value stands before a "^", None for any other change."""
+    if SYNTAX_ERROR in new:
+        return "syntax error"
+    echo = new.rsplit(b"\n", 2)[-2] if new.count(b"\n") >= 1 else new
+    if b")^" in echo:
+        return "negative base"
+    return None
+
+
+def classify(old, new):
+    """Counts of the words whose output differs, by kind; the first few of no
+    known kind as examples."""
+    old_words, new_words = old.split(PROMPT), new.split(PROMPT)
+    if len(old_words) != len(new_words):
+        return None, [f"{len(old_words)} prompts before, {len(new_words)} now"]
+    counts, unknown = {}, []
+    for a, b in zip(old_words, new_words):
+        if a == b:
+            continue
+        kind = kind_of_difference(a, b)
+        if kind is None:
+            if len(unknown) < 5:
+                unknown.append(f"old {a[:200]!r}\n    new {b[:200]!r}")
+            kind = "other"
+        counts[kind] = counts.get(kind, 0) + 1
+    return counts, unknown
+
+
 def output(binary, data):
     return subprocess.run([binary], input=data, stdout=subprocess.PIPE, check=True).stdout
 
@@ -102,6 +143,8 @@ def main():
     parser.add_argument("--words", type=int, default=200_000, help="hostile words")
     parser.add_argument("--seed", type=int, default=7)
     parser.add_argument("--scale", type=float, default=0.2, help="of the workloads")
+    parser.add_argument("--classify", action="store_true",
+                        help="count the words that differ by kind; fail only on another kind")
     args = parser.parse_args()
 
     rng = workloads.Rng(args.seed)
@@ -117,6 +160,16 @@ def main():
         if old == new:
             print(f"{name}: {len(data):,} bytes in, {len(old):,} bytes out, identical")
             continue
+        if args.classify:
+            counts, unknown = classify(old, new)
+            total = len(old.split(PROMPT))
+            if counts is not None and "other" not in counts:
+                listed = ", ".join(f"{n:,} {kind}" for kind, n in sorted(counts.items()))
+                print(f"{name}: {total:,} words, differing: {listed}")
+                continue
+            print(f"{name}: {total:,} words, differing: {counts}")
+            for example in unknown:
+                print(f"  {example}")
         failed = True
         at = next((i for i, (a, b) in enumerate(zip(old, new)) if a != b), min(len(old), len(new)))
         print(f"{name}: outputs differ at byte {at}:\n  old {old[max(0, at - 80):at + 40]!r}\n"
