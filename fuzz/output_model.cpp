@@ -27,10 +27,10 @@ constexpr std::string_view too_long_message = sjis_of(TextId::too_long);
 // Followed by the name and a line end.
 constexpr std::string_view unknown_name_message = sjis_of(TextId::unknown_function);
 
+constexpr std::string_view syntax_error_message = sjis_of(TextId::syntax_error);
 constexpr std::string_view evaluation_messages[] = {
     sjis_of(TextId::division_by_zero),
     sjis_of(TextId::value_error),
-    sjis_of(TextId::syntax_error),
 };
 
 constexpr std::size_t max_word = 999;  // the longest text the expression buffer holds
@@ -120,7 +120,14 @@ std::size_t fixed_notation_length(std::string_view s) {
 
 bool OutputCursor::expect_evaluation(std::string_view echo) {
   const std::size_t start = pos;
+  // An operator at the end stands after every span, so no splice removes it:
+  // the flat text left has an empty last number, which is no number.
+  bool syntax_error_due = !echo.empty() && is_operator(echo.back());
   for (;;) {
+    if (expect(syntax_error_message)) {
+      syntax_error_due = false;
+      continue;
+    }
     bool message = false;
     for (std::string_view text : evaluation_messages)
       message = message || expect(text);
@@ -142,7 +149,7 @@ bool OutputCursor::expect_evaluation(std::string_view echo) {
     if (expect(too_long_message))
       return true;
     // No message starts like an echo: an echo has only usable bytes, no "!" and no 0x80-0xFF.
-    if (expect(echo) && expect("=")) {
+    if (!syntax_error_due && expect(echo) && expect("=")) {
       const std::size_t length = fixed_notation_length(out.substr(pos));
       if (length != 0) {
         pos += length;

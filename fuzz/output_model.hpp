@@ -37,7 +37,8 @@ struct OutputCursor {
   bool expect(std::string_view text);
   // What the evaluation of an accepted word writes after the check: any number
   // of evaluation messages (division, value, syntax, unknown name), then either
-  // the result line "`echo`=%f\n" or the too-long refusal of a splice.
+  // the result line "`echo`=%f\n" or the too-long refusal of a splice. Where
+  // `echo` ends in an operator, a syntax message must come before the result line.
   bool expect_evaluation(std::string_view echo);
 };
 
