@@ -69,6 +69,11 @@ TEST(DirectEvaluationTest, SameAsReducingInEveryCase) {
       "2+(0-3)", "2-(0-3)", "2*(0-3)", "2/(0-4)", "2^(0-1)", "(0-3)+2", "-(0-3)", "+(0-3)",
       "(-(0-2)*3)", "10000000000000000-(1)-(1)", "10000000000000000+(0-1)-(1)", "1-2+(0-3)",
       "pow(2,(0-3))", "sin(0-1)",
+      // Before a "^" a negative value is the number's own, a "+" before it at a content's start.
+      "(0-2)^2", "-(0-2)^2", "+(0-2)^2", "1+(0-2)^2", "1-(0-2)^2", "2*(0-3)^2", "2^(0-2)^2",
+      "(0-2)^2^3", "(0-2)^(0-2)", "((0-2))^2", "abs((0-2)^2)", "pow((0-2)^2,(0-1)^3)",
+      "cos(3)^2+sin(3)^2", "(0-8)^0.5", "sqrt((0-8)^(1/3))", "(0-0.0000000001)^2", "(0*(0-1))^3",
+      "sum(1,(0-2)^2)", "(0-2)^2*3", "2-(0-3)^2",
       // A tiny negative value prints as "-0.000000000", which reads as +0.
       "2*(0-0.0000000001)", "1/(0-0.0000000001)", "(0-0.0000000001)", "-(0-0.0000000001)",
       // Whole, large and huge values, and values that are no numbers.
@@ -81,7 +86,10 @@ TEST(DirectEvaluationTest, SameAsReducingInEveryCase) {
       "factorial(16777216)", "factorial(3)+p(5,2)", "c(100,50)",
       // Not of the plain form: the reduction takes these.
       "sin(1,2)", "pow(2)", "foo(1)", "()", "(2)3", "2(3)", "sin2", "p(1,2,3)", "(1,2)", "x+1",
-      "2sin(0)", "sin((1)", "1)", "sin(--1)", "2*-(3)", "(,)", ""};
+      "2sin(0)", "sin((1)", "1)", "sin(--1)", "2*-(3)", "(,)", "",
+      // Number texts that are no numbers, and empty contents: syntax errors.
+      "1.2.3", "sin(1.2.3)", "1+", "(2+)", "2^", "1+x", ".", "2+()", "sin(1+())", "p(9,)", "sin()",
+      "2(0-3)^2"};
   EXPECT_EQ(disagreements({std::begin(words), std::end(words)}), 0);
 }
 
@@ -103,6 +111,18 @@ TEST(DirectEvaluationTest, SameTooLongEnding) {
   Outcome direct;
   captured_output([&] { direct = evaluate_word(word, false); });
   EXPECT_FALSE(direct.returned);
+  // 994 characters; '(0-1/3)' becomes '+-0.333333333', six more: the "+" before
+  // a negative base is the thousandth character.
+  std::string base = "(0-1/3)^2";
+  while (base.size() < 993)
+    base += "+1";
+  base += "1";
+  ASSERT_EQ(base.size(), 994U);
+  EXPECT_EQ(disagreements({base, base.substr(1)}), 0);
+  captured_output([&] { direct = evaluate_word(base, false); });
+  EXPECT_FALSE(direct.returned);
+  captured_output([&] { direct = evaluate_word(base.substr(0, 993), false); });
+  EXPECT_TRUE(direct.returned);
 }
 
 struct PlainFunction {
@@ -132,15 +152,14 @@ constexpr const char* plain_numbers[] = {"0",
                                          "3.14159265358979",
                                          ".5",
                                          "5.",
-                                         "1.2.3",
                                          "99999999999999999999",
                                          "12"};
 constexpr const char* plain_operators[] = {"+", "-", "*", "/", "^"};
 
 // A content of the plain form, now and then with a sign before its first term
 // or before a number after an operator.
-void plain_content(Random& random, int depth, std::string& word) {
-  if (random.percent(15))
+void plain_content(Random& random, int depth, std::string& word, bool signed_start = true) {
+  if (signed_start && random.percent(15))
     word += random.percent(50) ? "-" : "+";
   const std::size_t terms = 1 + random.below(depth == 0 ? 4 : 3);
   for (std::size_t term = 0; term < terms; ++term) {
@@ -153,8 +172,9 @@ void plain_content(Random& random, int depth, std::string& word) {
     if (kind < 5) {
       word += random.pick(plain_numbers);
     } else if (kind < 7) {
-      word += '(';
-      plain_content(random, depth + 1, word);
+      const bool negated = random.percent(30);  // negative values, often before a "^"
+      word += negated ? "(0-" : "(";
+      plain_content(random, depth + 1, word, !negated);
       word += ')';
     } else {
       const PlainFunction& function = plain_functions[random.below(std::size(plain_functions))];
@@ -166,6 +186,10 @@ void plain_content(Random& random, int depth, std::string& word) {
         plain_content(random, depth + 1, word);
       }
       word += ')';
+    }
+    if (kind >= 5 && random.percent(25)) {
+      word += '^';  // a group's or call's value as a base: its sign is its own
+      word += random.pick(plain_numbers);
     }
   }
 }

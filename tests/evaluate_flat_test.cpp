@@ -66,8 +66,9 @@ TEST(EvaluateFlatTest, OperatorRanksAndSigns) {
       {"2(3)", 5},
       {"1.5+.5", 2},
       {"9.14-3.875+4.8-3.33", 6.735},  // the passes, not left to right (6.735000000000001)
-      {"2*(3", 0},                     // '(3' is the second term's number text
-      {"1-", 1},                       // an operator at the end adds an empty text, 0
+      {"2*+1", 2},                     // a sign after an operator, as a splice leaves it
+      {"+-2^2", 4},                    // a negative base as a splice leaves it
+      {".5+5.", 5.5},                  // a point at either end of a number
   };
   for (const FlatCase& row : rows)
     expect_flat(row);
@@ -89,7 +90,22 @@ TEST(EvaluateFlatTest, ByteThatCannotBeginATermIsASyntaxError) {
   const FlatCase rows[] = {
       {"esc", 0, syntax}, {"2,3", 0, syntax},  {"2*pi", 0, syntax}, {"", 0, syntax},
       {"()", 0, syntax},  {"1/0,", 0, syntax},  // found while cutting, before any division
-      {"2*a", 0},                               // right after an operator: a number text, 0
+  };
+  for (const FlatCase& row : rows)
+    expect_flat(row);
+}
+
+// A term's number text must be a number: a sign, digits, at most one point,
+// at least one digit. Anything else is no value to guess at.
+TEST(EvaluateFlatTest, NumberTextThatIsNoNumberIsASyntaxError) {
+  const FlatCase rows[] = {
+      {"1-", 0, syntax},  // an operator at the end: the empty text
+      {"2^", 0, syntax},    {"-", 0, syntax},     {"2*a", 0, syntax},
+      {"1+x", 0, syntax},   {"2*x*3", 0, syntax}, {"1+,", 0, syntax},
+      {"2*(3", 0, syntax},  // '(3', as a reduction that stopped early leaves it
+      {"1.2.3", 0, syntax}, {".", 0, syntax},     {"1+..", 0, syntax},
+      {"1/0+x", 0, syntax},  // found while cutting, before any division
+      {"2*+", 0, syntax},   {"1+.5.", 0, syntax},
   };
   for (const FlatCase& row : rows)
     expect_flat(row);

@@ -115,8 +115,13 @@ TEST(ParseNumberTest, EveryFractionLengthReadsTheSameWhereverTheViewEnds) {
       const std::string followed = text + "*2+ab(31.5)";
       const NumberRun run = read_number_run(followed, 0, true);
       EXPECT_EQ(run.end, text.size());
-      EXPECT_EQ(run.value, alone);
-      EXPECT_EQ(std::signbit(run.value), std::signbit(alone));
+      if (count == 0 &&
+          std::string_view(integer).find_first_of("0123456789") == std::string::npos) {
+        EXPECT_TRUE(std::isnan(run.value));  // '.', '+.': no digit, no number
+      } else {
+        EXPECT_EQ(run.value, alone);
+        EXPECT_EQ(std::signbit(run.value), std::signbit(alone));
+      }
       const std::string beyond = text + "12345678";
       EXPECT_EQ(parse_number(std::string_view(beyond).substr(0, text.size())), alone);
     }
@@ -291,6 +296,24 @@ TEST(FormatNumberTest, FractionDigitsAreTheExtendedProductsOnRandomMagnitudes) {
   }
   EXPECT_EQ(wrong, 0);
   EXPECT_GT(double_rounding_differs, 100);
+}
+
+// A number: an optional sign, digits with at most one point, at least one
+// digit. Anything else read as a term's number text is no number, a NaN.
+TEST(ReadNumberRunTest, TextThatIsNoNumberReadsAsNaN) {
+  const char* const numbers[] = {"12", "-.5", "+3.", "0", "-0", ".5", "5.", "00.00"};
+  const char* const others[] = {"",      "-",   "+", ".",  "..", "-.",
+                                "1.2.3", "1..", "x", "(3", ",",  "+x"};
+  for (const char* text : numbers) {
+    SCOPED_TRACE(text);
+    EXPECT_TRUE(is_number_text(text));
+    EXPECT_FALSE(std::isnan(read_number_run(text, 0, true).value));
+  }
+  for (const char* text : others) {
+    SCOPED_TRACE(text);
+    EXPECT_FALSE(is_number_text(text));
+    EXPECT_TRUE(std::isnan(read_number_run(text, 0, true).value));
+  }
 }
 
 }  // namespace

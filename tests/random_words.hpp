@@ -76,6 +76,10 @@ inline void nested_word(Random& random, int depth, std::string& word) {
     } else {
       word += random.pick(bare_names);
     }
+    if (kind >= 3 && random.percent(15)) {
+      word += '^';  // a value as a base, often a negative one
+      word += random.pick(numbers);
+    }
   }
 }
 

@@ -56,11 +56,11 @@ TEST_F(ReduceParenthesesTest, GroupsAndCallsInnermostFirst) {
 // After each splice the scan reads the enclosing openers again, and with them
 // their argument texts: a call whose own list leaves arg2 unwritten reads what
 // that reading left there ('pow(3)' inside the second argument of a 'pow' reads
-// "3+" as its exponent, 3^3), and nothing where only groups enclose it (3^0, the
-// empty text's message).
+// "3+", which is no number, as its exponent), and nothing where only groups
+// enclose it (the empty text): both the syntax message and 3^0.
 TEST_F(ReduceParenthesesTest, ResumeReadsTheEnclosingArgumentsAgain) {
   const ReduceCase rows[] = {
-      {"pow(2,3+(sin(0)+pow(3)))", "1073741824"},
+      {"pow(2,3+(sin(0)+pow(3)))", "16", syntax},
       {"(2+(sin(0)+pow(3)))", "3", syntax},  // the empty exponent reads as 0
       {"pow(2,(sin(0)+pow(3)))", "2", syntax},
       {"((1)+(2)+sin(0)+(3))", "6"},
@@ -71,7 +71,7 @@ TEST_F(ReduceParenthesesTest, ResumeReadsTheEnclosingArgumentsAgain) {
       {"pow(abs(2)+(1),2)", "9"},
       {"p(abs(5),abs(2))", "20"},
       {"sqrt(abs(0-4)+sqrt(16))", "2.828427124"},
-      {"pow(2,3+abs(sin(0))+pow(3))", "1073741824"},
+      {"pow(2,3+abs(sin(0))+pow(3))", "16", syntax},
       {"abs(abs(sin(0))+pow(3))", "1", syntax},
   };
   for (const ReduceCase& row : rows)
@@ -85,10 +85,45 @@ TEST_F(ReduceParenthesesTest, SpliceMergesTheSign) {
       {"-(0-3)", "+3"},
       {"2*(0-3)", "2*-3"},  // no merge: read as 2 times -3
       {"2-cos(3.141592653)", "2+1"},
-      {"(0-2)^2", "-2^2"},
       {"(2)3", "23"},  // the value runs together with the digits beside it
       {"(1+2)(3+4)", "37"},
       {"2sin(0)", "20"},
+  };
+  for (const ReduceCase& row : rows)
+    expect_reduction(row);
+}
+
+// Before a "^" a negative value keeps its "-" as the number's own, and where it
+// would begin a content a "+" goes before it, so that the power takes the
+// negative base: '(0-2)^2' is 4, while a typed '-2^2' stays -4.
+TEST_F(ReduceParenthesesTest, NegativeBaseKeepsItsSign) {
+  const ReduceCase rows[] = {
+      {"(0-2)^2", "+-2^2"},
+      {"-(0-2)^2", "--2^2"},  // the leading minus still binds more loosely
+      {"1+(0-2)^2", "1+-2^2"},
+      {"1-(0-2)^2", "1--2^2"},
+      {"2*(0-3)^2", "2*-3^2"},
+      {"2^(0-2)^2", "2^-2^2"},
+      {"(0-2)^(0-2)", "+-2^-2"},
+      {"((0-2))^2", "+-2^2"},
+      {"abs((0-2)^2)", "4"},
+      {"p(9,(0-2)^2)", "3024"},
+      {"2(0-3)^2", "2-3^2"},  // glued to digits: no "+", as before
+      {"(0-2)*2", "-2*2"},    // before any other operator, as before
+      {"(0-8)^0.5", "+-8^0.5"},
+      {"sqrt((0-8)^0.5)", "0", value_error},
+  };
+  for (const ReduceCase& row : rows)
+    expect_reduction(row);
+}
+
+// An empty group or argument list is the empty text, whatever run was read before it.
+TEST_F(ReduceParenthesesTest, EmptyContentIsTheEmptyText) {
+  const ReduceCase rows[] = {
+      {"2+()", "2+0", syntax},     {"12()", "120", syntax},
+      {"7+(()+1)", "7+1", syntax}, {"sin(1+())", "0.841470984", syntax},
+      {"2+sin()", "2+0", syntax},  {"and(0,)", "0"},  // an argument not evaluated writes nothing
+      {"sin(1,)", "0.841470984"},
   };
   for (const ReduceCase& row : rows)
     expect_reduction(row);
@@ -160,6 +195,10 @@ TEST(SpliceResultTest, ReplacesTheSpanWithTheValueText) {
   set_buffer(result_text, "-5");
   EXPECT_TRUE(splice_result(0, 3));  // nothing before the span: no merge
   EXPECT_STREQ(expression, "-5");
+  set_buffer(expression, "(5)^2");
+  set_buffer(result_text, "-5");
+  EXPECT_TRUE(splice_result(0, 3));  // a negative base: a "+" before it
+  EXPECT_STREQ(expression, "+-5^2");
   set_buffer(expression, "1+f(2)");
   result_text[0] = '\0';
   EXPECT_TRUE(splice_result(2, 6));  // an empty value removes the span

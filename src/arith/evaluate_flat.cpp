@@ -57,7 +57,8 @@ static_assert([] {
 
 // Cuts `text` into terms and reads their values, each number text in the same
 // scan; `operators` receives the set of the operators after term 0. Returns the
-// number of terms, or 0 when the text has none or a byte that cannot begin a term.
+// number of terms, or 0 when the text has none, a byte that cannot begin a
+// term, or a term whose number text is not a number.
 std::size_t cut_terms(std::string_view text, OperatorSet& operators) {
   operators = 0;
   std::size_t count = 0;
@@ -82,6 +83,8 @@ std::size_t cut_terms(std::string_view text, OperatorSet& operators) {
     // The character after an operator belongs to the number text whatever it
     // is: that is how '2*-3' reads as 2 times -3.
     const NumberRun number = read_number_run(text, first, after_operator);
+    if (std::isnan(number.value))
+      return 0;  // '1+', '1+x', '1.2.3': no value to guess
     term_ops[count] = op;
     term_values[count] = number.value;
     if (count != 0)

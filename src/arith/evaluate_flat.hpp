@@ -16,9 +16,10 @@ double apply_operator(double a, char op, double b);
 // The value of the flat expression `text` (at most 999 characters; only read).
 // Cuts it into terms, reads each with parse_number and applies the operators in
 // passes "^", "*", "/", "+", "-", each left to right, repeating the sweep until
-// one term is left. A text with no term, or a byte that cannot begin a term
-// (a letter, "_", "," ...), writes the syntax message (TextId::syntax_error)
-// once and gives 0.
+// one term is left. A text with no term, a byte that cannot begin a term
+// (a letter, "_", "," ...), or a term whose number text is not a number (an
+// operator at the end, '1+x', '1+(3', '1.2.3', '.'; see is_number_text)
+// writes the syntax message (TextId::syntax_error) once and gives 0.
 // Not re-entrant: the term table is shared by every call.
 double evaluate_flat(std::string_view text);
 

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
+#include <limits>
 
 #include "limits.hpp"
 #include "text/byte_block.hpp"
@@ -359,17 +360,39 @@ double parse_number(std::string_view text) {
   return formula_value(integer_value(integer), fraction_value, after_point);
 }
 
+constexpr double not_a_number = std::numeric_limits<double>::quiet_NaN();
+
 NumberRun read_number_run(std::string_view text, std::size_t first, bool take_first) {
   const std::string_view rest = text.substr(std::min(first, text.size()));
   const PlainNumber plain = read_plain_prefix(rest);
   // Where the common form covers the whole run, the run is read once.
   const bool first_covered = !take_first || plain.length > 0 || rest.empty();
-  if (first_covered && (plain.length == rest.size() || !is_number_char(rest[plain.length])))
-    return {plain.value, first + plain.length};
+  if (first_covered && (plain.length == rest.size() || !is_number_char(rest[plain.length]))) {
+    // A text without digits reads as 0; only then is it looked at again.
+    const bool number = plain.value != 0.0 || is_number_text(rest.substr(0, plain.length));
+    return {number ? plain.value : not_a_number, first + plain.length};
+  }
   std::size_t end = take_first ? 1 : 0;
   while (end < rest.size() && is_number_char(rest[end]))
     ++end;
-  return {parse_number(rest.substr(0, end)), first + end};
+  const std::string_view run = rest.substr(0, end);
+  return {is_number_text(run) ? parse_number(run) : not_a_number, first + end};
+}
+
+bool is_number_text(std::string_view text) {
+  std::size_t i = !text.empty() && (text[0] == '+' || text[0] == '-') ? 1 : 0;
+  bool digit = false;
+  bool point = false;
+  for (; i < text.size(); ++i) {
+    if (is_digit(text[i])) {
+      digit = true;
+    } else if (text[i] == '.' && !point) {
+      point = true;
+    } else {
+      return false;
+    }
+  }
+  return digit;
 }
 
 namespace {

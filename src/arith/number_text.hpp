@@ -15,11 +15,17 @@ namespace hoshikaze {
 // rounded. Integer digits of any length are read without wrapping. Never fails.
 double parse_number(std::string_view text);
 
+// Whether `text` is a number: an optional sign, then digits with at most one
+// ".", at least one digit ('12', '-.5', '3.'; not '', '-', '.', '1.2.3', 'x').
+bool is_number_text(std::string_view text);
+
 // Reads one term's number text as the flat evaluator cuts it from `text`: from
 // `first`, the byte there when `take_first` (after an operator it belongs to
 // the number whatever it is), then the longest run of digits and "." after it.
-// Returns the value parse_number gives that text and the position just past
-// it. A run in the common form (sign, digits, one point) is read in one scan.
+// Returns the value parse_number gives that text, or a NaN where the text is
+// no number (is_number_text; no number text reads as a NaN), and the position
+// just past it. A run in the common form (sign, digits, one point) is read in
+// one scan.
 struct NumberRun {
   double value;
   std::size_t end;

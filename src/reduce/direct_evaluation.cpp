@@ -138,7 +138,7 @@ class DirectReader {
     const auto span = static_cast<std::int32_t>(pos_ - opener);
     terms.count = first;
     growth += splice(row, first, first_count, second_count, span + inner_growth,
-                     opener == 0 ? '\0' : text_[opener - 1], op) -
+                     opener == 0 ? '\0' : text_[opener - 1], op, text_[pos_] == '^') -
               span;
     return true;
   }
@@ -147,8 +147,8 @@ class DirectReader {
   // byte is the number's whatever it is.
   bool number(char op, bool after_operator) {
     const NumberRun run = read_number_run({text_, size_}, pos_, after_operator);
-    if (!ends_term(text_[run.end]))
-      return false;
+    if (std::isnan(run.value) || !ends_term(text_[run.end]))
+      return false;  // '1.2.3', '.' are the reduction's syntax errors
     push_term(op, run.value);
     pos_ = run.end;
     return true;
@@ -159,11 +159,13 @@ class DirectReader {
   // with the operator `op`: a "-" merges with a "+" or "-" before it ('2+' '-3'
   // is '2-3', '2-' '-3' is '2+3'), is the number's own after "*", "/" or "^"
   // (a value of +0 staying +0, as parse_number reads "-0.000000000"), and is the
-  // first term's operator at the start of a content. `span` is the node's
-  // length in the text as it stands. Returns the length of the node's place
-  // after the splice; after a splice that would not fit, pushes 0 and evaluates nothing.
+  // first term's operator at the start of a content. Before a "^" (`base`) it
+  // is the number's own everywhere, merging with nothing, and at the start of
+  // a content the splice puts a "+" before it. `span` is the node's length in
+  // the text as it stands. Returns the length of the node's place after the
+  // splice; after a splice that would not fit, pushes 0 and evaluates nothing.
   std::int32_t splice(int row, std::size_t first, std::size_t first_count, std::size_t second_count,
-                      std::int32_t span, char before, char op) {
+                      std::int32_t span, char before, char op, bool base) {
     if (too_long_) {
       push_term(op, 0.0);
       return span;
@@ -176,13 +178,21 @@ class DirectReader {
       value = 0.0;
     }
     const NumberTextShape shape = measure_number_text(value);
+    const bool own_base_sign = shape.negative && base;
     const bool sign_before = before == '+' || before == '-';
-    const std::int32_t merged = shape.negative && sign_before ? 1 : 0;
-    const std::int32_t place = static_cast<std::int32_t>(shape.length) - merged;
+    const bool content_start = before == '\0' || before == '(' || before == ',';
+    const std::int32_t merged = shape.negative && sign_before && !base ? 1 : 0;
+    const std::int32_t plus = own_base_sign && content_start ? 1 : 0;
+    const std::int32_t place = static_cast<std::int32_t>(shape.length) - merged + plus;
     length_ += place - span;
     if (length_ > static_cast<std::int32_t>(max_text_length)) {
       write_text(TextId::too_long);
       too_long_ = true;
+    }
+    if (own_base_sign) {
+      // '+-2^2', '*-2^2', '--2^2': the term keeps `op`, the number its sign.
+      push_term(op, shape.digits_value != 0.0 ? -shape.digits_value : 0.0);
+      return place;
     }
     // The sign selects without a branch: a guess at it would hold up what comes after.
     const char negative_op = sign_before ? (before == '+' ? '-' : '+')

@@ -132,26 +132,46 @@ std::size_t text_length = 0;
 // value, or -1 when the text would not fit.
 std::int32_t splice_known_length(std::int32_t start, std::int32_t after, std::size_t value_length) {
   auto keep = static_cast<std::size_t>(start);  // characters kept before the span
+  const char before = start > 0 ? expression[start - 1] : '\0';
   char sign = result_text[0];
-  if (sign == '-' && start > 0) {
-    const char before = expression[start - 1];
-    if (before == '+' || before == '-') {
+  std::size_t plus = 0;  // 1 where a "+" goes before the value
+  if (sign == '-') {
+    if (expression[after] == '^') {
+      // A negative base keeps its sign: '(0-2)^2' is 4. The "-" stays the
+      // number's own, after an operator as it is; where the value would begin
+      // a content, a "+" before it is that content's first operator.
+      plus = before == '\0' || before == '(' || before == ',' ? 1 : 0;
+    } else if (before == '+' || before == '-') {
       --keep;  // the operator gives way to the value's sign
       if (before == '-')
         sign = '+';  // minus a negative value adds
     }
   }
+  const std::size_t place = plus + value_length;
   const std::size_t tail_length = text_length - static_cast<std::size_t>(after);
-  if (keep + value_length + tail_length > max_text_length)
+  if (keep + place + tail_length > max_text_length)
     return -1;
-  std::memmove(expression + keep + value_length, expression + after, tail_length + 1);
+  std::memmove(expression + keep + place, expression + after, tail_length + 1);
   // The value goes between kept text and tail; the tail brought its NUL along.
   // NOLINTNEXTLINE(bugprone-not-null-terminated-result)
-  std::memcpy(expression + keep, result_text, value_length);
+  std::memcpy(expression + keep + plus, result_text, value_length);
   if (value_length > 0)
-    expression[keep] = sign;
-  text_length = keep + value_length + tail_length;
-  return static_cast<std::int32_t>(keep + value_length);
+    expression[keep + plus] = sign;
+  if (plus != 0)
+    expression[keep] = '+';
+  text_length = keep + place + tail_length;
+  return static_cast<std::int32_t>(keep + place);
+}
+
+// Where the content of the span opened at `opener` begins: after a group's
+// "(", after a call's name and its "(" if it has one.
+std::int32_t content_start(std::int32_t opener, bool call) {
+  if (!call)
+    return opener + 1;
+  std::int32_t start = opener;
+  while (is_name_char(expression[start]))
+    ++start;
+  return expression[start] == '(' ? start + 1 : start;
 }
 
 // Where the argument list of the name opener at `opener` begins, after the
@@ -258,6 +278,8 @@ bool reduce_parentheses() {
     } else if (c == ')') {
       const std::int32_t start = openers[depth];
       const bool call = top_is_name();
+      if (pos == (depth == 0 ? 0 : content_start(start, call)))
+        pending_arg1 = {pos, 0};  // '()', 'sin()': the empty text, not a run read before
       std::size_t value_length = 0;
       if (call) {
         write_pending_arg1();

@@ -9,7 +9,10 @@ namespace hoshikaze {
 
 // Replaces the characters of `expression` from `start` up to, not including,
 // `after` with `result_text`. A value beginning with "-" merges with a "+" or
-// "-" just before the span ('2+' '-3' gives '2-3', '2-' '-3' gives '2+3').
+// "-" just before the span ('2+' '-3' gives '2-3', '2-' '-3' gives '2+3'),
+// except before a "^", where it stays the number's own and, at the start of
+// the text or after "(" or ",", gets a "+" before it: '(0-2)^2' gives '+-2^2',
+// which is 4.
 // Returns false, changing nothing, when the new text would exceed 999 characters.
 bool splice_result(std::int32_t start, std::int32_t after);
 
