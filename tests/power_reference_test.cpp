@@ -6,6 +6,7 @@
 
 #include <bit>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "arith/power.hpp"
+#include "power_classes.hpp"
 #include "power_operands.hpp"
 
 namespace hoshikaze {
@@ -191,6 +193,19 @@ TEST(PowerReferenceTest, EveryFamilyIsCorrectlyRoundedFromEveryPhase) {
     }
   }
   std::fputs(summary.c_str(), stdout);
+}
+
+// The table of every class of base against every class of exponent, which the
+// unit tests hold every phase to, is MPFR's.
+TEST(PowerReferenceTest, TableOfClassesIsCorrectlyRounded) {
+  for (const power_classes::Row& row : power_classes::rows) {
+    for (std::size_t i = 0; i < power_classes::bases.size(); ++i) {
+      const double a = power_classes::bases[i];
+      EXPECT_TRUE(same_double(row.powers[i], reference_power(a, row.exponent)))
+          << std::hexfloat << a << " ^ " << row.exponent << ": the table has " << row.powers[i]
+          << ", correctly rounded " << reference_power(a, row.exponent);
+    }
+  }
 }
 
 }  // namespace

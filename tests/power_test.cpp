@@ -4,12 +4,14 @@
 
 #include <bit>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
 #include <random>
 
 #include "arith/power_of_positive.hpp"
+#include "power_classes.hpp"
 #include "power_operands.hpp"
 
 namespace hoshikaze {
@@ -222,6 +224,24 @@ using power_operands::case_count;
 using power_operands::random_magnitude;
 using power_operands::same_double;
 using power_operands::uniform;
+
+// Every class of base against every class of exponent, from every phase at
+// which "^" can start: the special values, the signs of zeros and infinities,
+// and the parity of whole exponents up to and past 2^64, where (-1)^b is 1.
+TEST(PowerTest, EveryClassOfBaseAgainstEveryClassOfExponent) {
+  const PowerPhase phases[] = {PowerPhase::quick, PowerPhase::double_double, PowerPhase::last};
+  for (const power_classes::Row& row : power_classes::rows) {
+    for (std::size_t i = 0; i < power_classes::bases.size(); ++i) {
+      const double a = power_classes::bases[i];
+      for (const PowerPhase phase : phases) {
+        const double got = power_from(phase, a, row.exponent);
+        EXPECT_TRUE(same_double(got, row.powers[i]))
+            << std::hexfloat << a << " ^ " << row.exponent << " from phase "
+            << static_cast<int>(phase) << " gives " << got << ", not " << row.powers[i];
+      }
+    }
+  }
+}
 
 // Operands per test: HOSHIKAZE_POWER_CASES, by default 200,000.
 constexpr long usual_case_count = 200000;

@@ -24,6 +24,7 @@ constexpr double max_whole_exponent = 2147483648.0;  // 2^31: exponents stay far
 // From here on |b ln a| >= 2^11 for every positive double a other than 1 (the
 // nearest to 1, 1 - 2^-53, has |ln a| > 2^-53), far beyond where e^x overflows
 // or vanishes; below it b ln a stays inside the range of the exact product.
+// Every such b is even, so that (-1)^b is 1.
 constexpr double overwhelming_exponent = 0x1p64;
 
 // ---- long double, for 1 <= n <= 64 ----
@@ -172,7 +173,9 @@ double signed_whole_power(PowerPhase first, double a, double b) {
       magnitude = whole_power(first, std::fabs(a), static_cast<std::uint64_t>(std::fabs(b)), b < 0);
     }
   } else if (std::fabs(b) >= overwhelming_exponent) {
-    magnitude = (std::fabs(a) > 1.0) == (b > 0) ? HUGE_VAL : 0.0;
+    // |a| = 1 is a = -1 here (a base of 1 is settled before), whose power is 1.
+    const bool grows = (std::fabs(a) > 1.0) == (b > 0);
+    magnitude = std::fabs(a) == 1.0 ? 1.0 : (grows ? HUGE_VAL : 0.0);
   } else {
     magnitude = fractional_power(first, std::fabs(a), b);
   }

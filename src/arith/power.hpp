@@ -13,9 +13,9 @@ namespace hoshikaze {
 // decided exactly. Any other finite exponent of a positive base goes by
 // power_of_positive (exact and halfway powers exactly too, the rest correctly
 // rounded unless within 2^-743 of a halfway point); from 2^64 on the power is
-// infinite or zero. A negative base with a fractional exponent gives
-// NaN; zero, infinite and NaN operands, and a base of 1, are the library's
-// pow's exact special values.
+// infinite or zero, or 1 for a base of -1 (such exponents are even). A
+// negative base with a fractional exponent gives NaN; zero, infinite and NaN
+// operands, and a base of 1, are the library's pow's exact special values.
 double power(double a, double b);
 
 // The phase at which power_from starts: the quick one (power itself),
