@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <limits>
 #include <random>
 #include <string_view>
@@ -32,8 +33,8 @@ enum class Domain { all, positive, unit };  // every x, x > 0, |x| <= 1
 
 struct Function {
   std::string_view name;
-  double (*compute)(double);     // as the calculator calls it
-  double (*last_phase)(double);  // the last phase alone
+  double (*compute)(double);                                   // as the calculator calls it
+  double (*last_phase)(double, elementary_last_phase::Level);  // the last phase alone
   MpfrFunction reference;
   Domain domain;
 };
@@ -88,8 +89,8 @@ bool same(double a, double b) {
 // Compares compute(x) with the reference on every x given that lies in the
 // function's domain; reports the first few misses and returns how many there
 // were.
-long count_wrong(const Function& f, double (*compute)(double), const std::vector<double>& xs,
-                 long& checked) {
+long count_wrong(const Function& f, const std::function<double(double)>& compute,
+                 const std::vector<double>& xs, long& checked) {
   long wrong = 0;
   for (const double x : xs) {
     if (!in_domain(f, x))
@@ -145,7 +146,8 @@ const Interval intervals[] = {
 };
 
 // Random arguments of every size, and some of ordinary size where the phases
-// before the last one answer: the last phase must be right on all of them.
+// before the last one answer: the last phase must be right on all of them,
+// from either of its levels.
 TEST(ElementaryReferenceTest, LastPhaseIsCorrectlyRoundedEverywhere) {
   for (const Function& f : functions) {
     std::mt19937_64 random(20261225);
@@ -166,10 +168,20 @@ TEST(ElementaryReferenceTest, LastPhaseIsCorrectlyRoundedEverywhere) {
       for (int i = 0; i < 1000; ++i)
         xs.push_back(within(random));
     }
-    long checked = 0;
-    const long wrong = count_wrong(f, f.last_phase, xs, checked);
-    report("last phase", f, checked, wrong);
-    EXPECT_EQ(wrong, 0) << f.name;
+    // From each level: 384 bits (then 768 where that cannot decide), and 768
+    // bits alone, as where 384 cannot decide.
+    const struct {
+      const char* name;
+      elementary_last_phase::Level start;
+    } levels[] = {{"last phase", elementary_last_phase::Level::first},
+                  {"last phase at 768 bits", elementary_last_phase::Level::second}};
+    for (const auto& level : levels) {
+      long checked = 0;
+      const long wrong = count_wrong(
+          f, [&](double x) { return f.last_phase(x, level.start); }, xs, checked);
+      report(level.name, f, checked, wrong);
+      EXPECT_EQ(wrong, 0) << f.name << ", " << level.name;
+    }
   }
 }
 

@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "arith/elementary_last_phase.hpp"
+
 namespace hoshikaze {
 namespace {
 
@@ -461,6 +463,39 @@ TEST(ElementaryTest, HardestArgumentsAreCorrectlyRounded) {
                   kind == HardCase::worst ? "worst" : "constructed", checked, wrong,
                   wrong_without_quick_phase);
       EXPECT_EQ(wrong_without_quick_phase, 0) << function.name;
+    }
+  }
+}
+
+// The last phase alone on the same arguments, from either of its levels: 384
+// bits (then 768 where that cannot decide), and 768 bits alone, as where 384
+// cannot decide.
+TEST(ElementaryTest, HardestArgumentsAreCorrectlyRoundedByTheLastPhaseAtEitherLevel) {
+  using elementary_last_phase::Level;
+  const struct {
+    std::string_view name;
+    double (*compute)(double, Level);
+  } last_phases[] = {
+      {"sin", elementary_last_phase::sine},         {"cos", elementary_last_phase::cosine},
+      {"tan", elementary_last_phase::tangent},      {"exp", elementary_last_phase::exponential},
+      {"log", elementary_last_phase::natural_log},  {"log10", elementary_last_phase::common_log},
+      {"asin", elementary_last_phase::arc_sine},    {"acos", elementary_last_phase::arc_cosine},
+      {"atan", elementary_last_phase::arc_tangent},
+  };
+  for (const auto& last_phase : last_phases) {
+    for (const Level start : {Level::first, Level::second}) {
+      long wrong = 0;
+      for (const HardCase& row : hard_cases) {
+        if (row.name != last_phase.name)
+          continue;
+        const double value = last_phase.compute(row.x, start);
+        if (!same_double(value, row.value) && ++wrong <= 5) {
+          ADD_FAILURE() << row.name << "(" << std::hexfloat << row.x << ") from level "
+                        << static_cast<int>(start) << ": "
+                        << same_double(value, row.value).message();
+        }
+      }
+      EXPECT_EQ(wrong, 0) << last_phase.name;
     }
   }
 }

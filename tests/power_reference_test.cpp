@@ -163,7 +163,9 @@ const std::vector<Family>& families() {
 }
 
 // Each phase from which "^" can start (the quick one is "^" itself), so that
-// the rarely reached later phases are held against the reference on their own.
+// the rarely reached later phases, the last one's second level and the guess
+// that stands where no phase decides are held against the reference on their
+// own.
 TEST(PowerReferenceTest, EveryFamilyIsCorrectlyRoundedFromEveryPhase) {
   const struct {
     const char* name;
@@ -171,7 +173,9 @@ TEST(PowerReferenceTest, EveryFamilyIsCorrectlyRoundedFromEveryPhase) {
     long share;  // of the operands, the later (slower) phases taking fewer
   } phases[] = {{"", PowerPhase::quick, 1},
                 {" (from double-double)", PowerPhase::double_double, 4},
-                {" (last phase alone)", PowerPhase::last, 20}};
+                {" (last phase alone)", PowerPhase::last, 20},
+                {" (last phase at 768 bits)", PowerPhase::last_second_level, 40},
+                {" (last resort's guess)", PowerPhase::guess, 20}};
   std::string summary = "family: checked, wrong\n";
   for (const auto& phase : phases) {
     const long count = case_count(usual_case_count) / phase.share;

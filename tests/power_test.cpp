@@ -157,6 +157,19 @@ TEST(PowerTest, HardCasesAreCorrectlyRounded) {
     const double value = power(row.base, row.exponent);
     EXPECT_EQ(value, row.value);
     EXPECT_EQ(std::signbit(value), std::signbit(row.value));
+    // The last phase from either level, and for a whole exponent the guess that
+    // stands where no phase decides: the middle of a 256-bit bracket 2^-220
+    // wide, right even this near a halfway point (the double-double guess of a
+    // fractional power is not).
+    const bool whole = row.exponent == std::floor(row.exponent);
+    for (const PowerPhase phase :
+         {PowerPhase::last, PowerPhase::last_second_level, PowerPhase::guess}) {
+      if (phase == PowerPhase::guess && !whole)
+        continue;
+      const double later = power_from(phase, row.base, row.exponent);
+      EXPECT_TRUE(power_operands::same_double(later, row.value))
+          << "from phase " << static_cast<int>(phase) << ": " << std::hexfloat << later;
+    }
   }
 }
 
@@ -229,7 +242,8 @@ using power_operands::uniform;
 // which "^" can start: the special values, the signs of zeros and infinities,
 // and the parity of whole exponents up to and past 2^64, where (-1)^b is 1.
 TEST(PowerTest, EveryClassOfBaseAgainstEveryClassOfExponent) {
-  const PowerPhase phases[] = {PowerPhase::quick, PowerPhase::double_double, PowerPhase::last};
+  const PowerPhase phases[] = {PowerPhase::quick, PowerPhase::double_double, PowerPhase::last,
+                               PowerPhase::last_second_level, PowerPhase::guess};
   for (const power_classes::Row& row : power_classes::rows) {
     for (std::size_t i = 0; i < power_classes::bases.size(); ++i) {
       const double a = power_classes::bases[i];

@@ -329,14 +329,15 @@ bool common_log_at(double x, double& result) {
                 result);
 }
 
-// The first level, then the second; where neither decides (the value would
-// have to lie within 2^-740 of a halfway point, which only an exact halfway
-// value can, and none of these functions has one at a double argument), the
-// second level's value rounded as it stands.
+// The first level (unless `start` is the second), then the second; where
+// neither decides (the value would have to lie within 2^-740 of a halfway
+// point, which only an exact halfway value can, and none of these functions
+// has one at a double argument), the second level's value rounded as it stands.
 template <typename AtLevel>
-double decided(AtLevel at_level) {
+double decided(Level start, AtLevel at_level) {
   double result = 0.0;
-  if (at_level(std::integral_constant<std::size_t, multi_precision::first_level>{}, result))
+  if (start == Level::first &&
+      at_level(std::integral_constant<std::size_t, multi_precision::first_level>{}, result))
     return result;
   at_level(std::integral_constant<std::size_t, multi_precision::second_level>{}, result);
   return result;
@@ -344,42 +345,48 @@ double decided(AtLevel at_level) {
 
 }  // namespace
 
-double sine(double x) {
-  return decided([x](auto n, double& r) { return trig_at<decltype(n)::value>(Trig::sine, x, r); });
+double sine(double x, Level start) {
+  return decided(start,
+                 [x](auto n, double& r) { return trig_at<decltype(n)::value>(Trig::sine, x, r); });
 }
 
-double cosine(double x) {
+double cosine(double x, Level start) {
   return decided(
-      [x](auto n, double& r) { return trig_at<decltype(n)::value>(Trig::cosine, x, r); });
+      start, [x](auto n, double& r) { return trig_at<decltype(n)::value>(Trig::cosine, x, r); });
 }
 
-double tangent(double x) {
+double tangent(double x, Level start) {
   return decided(
-      [x](auto n, double& r) { return trig_at<decltype(n)::value>(Trig::tangent, x, r); });
+      start, [x](auto n, double& r) { return trig_at<decltype(n)::value>(Trig::tangent, x, r); });
 }
 
-double exponential(double x) {
-  return decided([x](auto n, double& r) { return exponential_at<decltype(n)::value>(x, r); });
+double exponential(double x, Level start) {
+  return decided(start,
+                 [x](auto n, double& r) { return exponential_at<decltype(n)::value>(x, r); });
 }
 
-double natural_log(double x) {
-  return decided([x](auto n, double& r) { return natural_log_at<decltype(n)::value>(x, r); });
+double natural_log(double x, Level start) {
+  return decided(start,
+                 [x](auto n, double& r) { return natural_log_at<decltype(n)::value>(x, r); });
 }
 
-double common_log(double x) {
-  return decided([x](auto n, double& r) { return common_log_at<decltype(n)::value>(x, r); });
+double common_log(double x, Level start) {
+  return decided(start, [x](auto n, double& r) { return common_log_at<decltype(n)::value>(x, r); });
 }
 
-double arc_sine(double x) {
-  return decided([x](auto n, double& r) { return arc_at<decltype(n)::value>(Arc::sine, x, r); });
+double arc_sine(double x, Level start) {
+  return decided(start,
+                 [x](auto n, double& r) { return arc_at<decltype(n)::value>(Arc::sine, x, r); });
 }
 
-double arc_cosine(double x) {
-  return decided([x](auto n, double& r) { return arc_at<decltype(n)::value>(Arc::cosine, x, r); });
+double arc_cosine(double x, Level start) {
+  return decided(start,
+                 [x](auto n, double& r) { return arc_at<decltype(n)::value>(Arc::cosine, x, r); });
 }
 
-double arc_tangent(double x) {
-  return decided([x](auto n, double& r) { return arc_at<decltype(n)::value>(Arc::tangent, x, r); });
+double arc_tangent(double x, Level start) {
+  return decided(start,
+                 [x](auto n, double& r) { return arc_at<decltype(n)::value>(Arc::tangent, x, r); });
 }
 
 }  // namespace hoshikaze::elementary_last_phase

@@ -112,8 +112,9 @@ bool double_double_whole_power(double a, std::uint64_t n, bool reciprocal, doubl
 // C lies in (a^n (1 - 2^-255)^(n - 1), a^n]: a^n is in [C, C + 2n) in units of
 // C's last place. Its reciprocal Q (truncated) then brackets a^-n within
 // [Q - 4n, Q + 1). Where no bit was ever dropped, the value is exact and its
-// rounding (ties to even) is decided outright.
-double wide_whole_power(double a, std::uint64_t n, bool reciprocal) {
+// rounding (ties to even) is decided outright. With `guess_only` the bracket
+// counts as undecided, so that the tests reach the guess.
+double wide_whole_power(double a, std::uint64_t n, bool reciprocal, bool guess_only) {
   bool inexact = false;
   wide::Number value = wide::from_double(1.0);
   wide::Number square = wide::from_double(a);
@@ -134,7 +135,7 @@ double wide_whole_power(double a, std::uint64_t n, bool reciprocal) {
     above = inexact ? 1 : 0;
   }
   const double low = wide::rounded(value, below);
-  if (low == wide::rounded(value, above))
+  if (!guess_only && low == wide::rounded(value, above))
     return low;
   // The two ends round apart only if the power lies within about 2^-220 of a
   // point halfway between two doubles, which no whole power is known to do;
@@ -147,9 +148,10 @@ double whole_power(PowerPhase first, double a, std::uint64_t n, bool reciprocal)
   double result = 0.0;
   if (first == PowerPhase::quick && quick_whole_power(a, n, reciprocal, result))
     return result;
-  if (first != PowerPhase::last && double_double_whole_power(a, n, reciprocal, result))
+  if ((first == PowerPhase::quick || first == PowerPhase::double_double) &&
+      double_double_whole_power(a, n, reciprocal, result))
     return result;
-  return wide_whole_power(a, n, reciprocal);
+  return wide_whole_power(a, n, reciprocal, first == PowerPhase::guess);
 }
 
 // a^b for a > 0 by e^(b ln a), from phase `first` on.
@@ -161,6 +163,10 @@ double fractional_power(PowerPhase first, double a, double b) {
       return accurate::power_of_positive(a, b);
     case PowerPhase::last:
       break;
+    case PowerPhase::last_second_level:
+      return last_phase::power_of_positive_at_second_level(a, b);
+    case PowerPhase::guess:
+      return guess::power_of_positive(a, b);
   }
   return last_phase::power_of_positive(a, b);
 }

@@ -18,14 +18,28 @@ namespace hoshikaze {
 // operands, and a base of 1, are the library's pow's exact special values.
 double power(double a, double b);
 
-// The phase at which power_from starts: the quick one (power itself),
-// double-double (then the last phase where it cannot decide), or the last
-// phase alone: 256-bit integers for whole exponents, multi-precision e^(b ln a)
-// for fractional ones (accurate:: and last_phase::power_of_positive).
-enum class PowerPhase { quick, double_double, last };
+// The phase at which power_from starts, in order.
+enum class PowerPhase {
+  // The quick one: power itself.
+  quick,
+  // Double-double, then the last phase where it cannot decide
+  // (accurate::power_of_positive for fractional exponents).
+  double_double,
+  // The last phase alone: 256-bit integers for whole exponents, multi-precision
+  // e^(b ln a) for fractional ones (last_phase::power_of_positive).
+  last,
+  // The same, but at 768 bits alone for fractional exponents, as where 384
+  // bits cannot decide.
+  last_second_level,
+  // No phase deciding: the last resort's guess, the middle of the 256-bit
+  // bracket for whole exponents and the double-double value's nearest double
+  // for fractional ones (guess::power_of_positive).
+  guess,
+};
 
-// power(a, b) from a later phase on: the same result, only more slowly. For the
-// tests that hold each phase against the next and against a reference.
+// power(a, b) from a later phase on: the same result, only more slowly (from
+// `guess`, unless a^b lies within 2^-89 of a halfway point). For the tests that
+// hold each phase against the next and against a reference.
 double power_from(PowerPhase first, double a, double b);
 
 }  // namespace hoshikaze

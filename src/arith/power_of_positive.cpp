@@ -249,11 +249,12 @@ bool multi_precision_power(double a, double b, double& result) {
                                        -static_cast<int>(multi_precision::bits_of<N> - 24), result);
 }
 
-// The last phase at 384 bits, then at 768 where 384 cannot decide; false only
-// within 2^-743 of a halfway point, which a power that is not exact or halfway
-// is not known to come.
-bool last_phase_power(double a, double b, double& result) {
-  return multi_precision_power<multi_precision::first_level>(a, b, result) ||
+// The last phase at 384 bits (unless `second_level_alone`), then at 768 where
+// 384 cannot decide; false only within 2^-743 of a halfway point, which a power
+// that is not exact or halfway is not known to come.
+bool last_phase_power(double a, double b, bool second_level_alone, double& result) {
+  return (!second_level_alone &&
+          multi_precision_power<multi_precision::first_level>(a, b, result)) ||
          multi_precision_power<multi_precision::second_level>(a, b, result);
 }
 
@@ -261,6 +262,22 @@ bool last_phase_power(double a, double b, double& result) {
 double double_double_guess(double a, double b) {
   return elementary_accurate::exponential_of(
       double_double::multiply(double_double::dd(b), elementary_accurate::log_of_positive(a)));
+}
+
+// The last phase alone, from 384 bits or from 768 (after the exact roots); the
+// exponents whose power double-double settles as infinite or zero go that way.
+double last_phase_alone(double a, double b, bool second_level_alone) {
+  double root = 0.0;
+  double whole = 0.0;
+  if (exact_root(a, b, root, whole))
+    return power(root, whole);
+  const double y =
+      double_double::multiply(double_double::dd(b), elementary_accurate::log_of_positive(a)).hi;
+  double result = 0.0;
+  if (y >= exp_underflow_bound && y <= exp_overflow_bound &&
+      last_phase_power(a, b, second_level_alone, result))
+    return result;
+  return accurate::power_of_positive(a, b);  // infinite or zero, as double-double settles
 }
 
 }  // namespace
@@ -271,22 +288,25 @@ double accurate::power_of_positive(double a, double b) {
   if (exact_root(a, b, root, whole))
     return power(root, whole);
   double result = 0.0;
-  if (double_double_power(a, b, result) || last_phase_power(a, b, result))
+  if (double_double_power(a, b, result) || last_phase_power(a, b, false, result))
     return result;
   return double_double_guess(a, b);
 }
 
 double last_phase::power_of_positive(double a, double b) {
+  return last_phase_alone(a, b, false);
+}
+
+double last_phase::power_of_positive_at_second_level(double a, double b) {
+  return last_phase_alone(a, b, true);
+}
+
+double guess::power_of_positive(double a, double b) {
   double root = 0.0;
   double whole = 0.0;
   if (exact_root(a, b, root, whole))
     return power(root, whole);
-  const double y =
-      double_double::multiply(double_double::dd(b), elementary_accurate::log_of_positive(a)).hi;
-  double result = 0.0;
-  if (y >= exp_underflow_bound && y <= exp_overflow_bound && last_phase_power(a, b, result))
-    return result;
-  return accurate::power_of_positive(a, b);  // infinite or zero, as double-double settles
+  return double_double_guess(a, b);
 }
 
 double power_of_positive(double a, double b) {

@@ -26,6 +26,17 @@ namespace last_phase {
 // The multi-precision phase alone (after the exact roots): the same result
 // again, slower still; for the tests that hold it against a reference.
 double power_of_positive(double a, double b);
+// The same at 768 bits alone, as where 384 bits cannot decide, which no tested
+// power needs: for the tests that hold that level against a reference.
+double power_of_positive_at_second_level(double a, double b);
 }  // namespace last_phase
+
+namespace guess {
+// After the exact roots, no phase deciding: the nearest double to the
+// double-double value of e^(b ln a), the last resort of the phases above
+// (wrong only within about 2^-89 of a halfway point); for the tests that hold
+// it against a reference.
+double power_of_positive(double a, double b);
+}  // namespace guess
 
 }  // namespace hoshikaze
