@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cfenv>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -36,6 +37,9 @@ TEST(ExtendedPrecisionTest, StartUpSetsTheSignificandAndKeepsTheOtherBits) {
   const std::uint16_t starts[] = {0x007F, 0x027F, 0x037F, 0x0E7F, 0x025F};
   for (const std::uint16_t start : starts) {
     SCOPED_TRACE(start);
+    // An exception flag that earlier arithmetic left set would trap at the
+    // next x87 instruction once its exception is unmasked (0x025F).
+    std::feclearexcept(FE_ALL_EXCEPT);
     set_x87_control_word(start);
     use_extended_precision();
     const std::uint16_t word = x87_control_word();
