@@ -164,6 +164,10 @@ TEST_F(ApplyFunctionTest, NamesAreWholeAndCaseSensitive) {
       {"floor", "1.5", "", "", unknown + "floor\n"},
       {"log2", "8", "", "", unknown + "log2\n"},
       {"sinh2", "1", "", "", unknown + "sinh2\n"},
+      // Names past eight bytes differ from a function's only in their tail.
+      {"factoriax", "5", "", "", unknown + "factoriax\n"},
+      {"factorial_", "5", "", "", unknown + "factorial_\n"},
+      {"factoria", "5", "", "", unknown + "factoria\n"},
       {"", "1", "", ""},  // an empty name is silent
   };
   for (const CallCase& row : rows)

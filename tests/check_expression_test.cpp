@@ -3,6 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+
+#include "console/text_output.hpp"
+#include "random_words.hpp"
+#include "text/char_class.hpp"
 
 #include "test_support.hpp"
 
@@ -123,6 +128,82 @@ TEST_F(CheckExpressionTest, NulByteInsideAWordIsRefusedAsUnusable) {
       captured_output([&] { result = check_expression(expression, word.size()); });
   EXPECT_EQ(result, 1);
   EXPECT_EQ(output, unusable + std::string("\0\n", 2));
+}
+
+// The check's rules byte by byte, from the character classes: the first
+// unusable byte or operator followed by an operator is the finding; then the
+// balance. Returns the check's result; writes what the check writes.
+int check_byte_by_byte(char* text, std::size_t length) {
+  const auto usable = [](char c) {
+    return char_class(c) != CharClass::Other || c == '(' || c == ')' || c == ',' || c == '\n';
+  };
+  const auto is_operator = [](char c) { return char_class(c) == CharClass::Operator; };
+  long balance = 0;
+  for (std::size_t i = 0; i < length; ++i) {
+    if (!usable(text[i])) {
+      write_refused_character({text + i, length - i});
+      return 1;
+    }
+    if (is_operator(text[i]) && is_operator(text[i + 1])) {
+      write_text(TextId::operators_in_a_row);
+      return 1;
+    }
+    balance += text[i] == '(' ? 1 : text[i] == ')' ? -1 : 0;
+  }
+  if (balance < 0) {
+    write_text(TextId::surplus_closing);
+    return 1;
+  }
+  if (balance > 0) {
+    if (length + static_cast<std::size_t>(balance) > 999) {
+      write_text(TextId::too_long);
+      return 1;
+    }
+    text[length + static_cast<std::size_t>(balance)] = '\0';
+    for (; balance > 0; --balance)
+      text[length++] = ')';
+    write_text(TextId::completion_notice);
+  }
+  return 0;
+}
+
+// The check reads sixteen or eight bytes at a time where it can: held against
+// the byte-wise rules on long random words, whose findings fall at every
+// position, block edges included (an operator ending a block and one
+// beginning the next).
+TEST_F(CheckExpressionTest, BlockPassAgreesWithTheByteWiseRules) {
+  testing_support::Random random(999);
+  constexpr const char* pieces[] = {"1", "23", ".",  "+", "-", "*", "/", "^", "(",
+                                    ")", ",",  "ab", "_", "(", ")", "7", "0", "x"};
+  constexpr const char* findings[] = {"A", "=", " ", "\x81\x40", "\n", "++", "^-", "))", "(("};
+  int disagreements = 0;
+  for (int word_index = 0; word_index < 10000 && disagreements < 3; ++word_index) {
+    std::string word;
+    const std::size_t length = 1 + random.below(random.percent(50) ? 999 : 64);
+    while (word.size() < length)
+      word += random.percent(2) ? random.pick(findings) : random.pick(pieces);
+    word.resize(length);
+    std::string checked_text;
+    std::string expected_text;
+    int checked = -1;
+    int expected = -1;
+    const std::string checked_output = captured_output([&] {
+      set_buffer(expression, word);
+      checked = check_expression(expression, word.size());
+      checked_text = expression;
+    });
+    const std::string expected_output = captured_output([&] {
+      set_buffer(expression, word);
+      expected = check_byte_by_byte(expression, word.size());
+      expected_text = expression;
+    });
+    if (checked != expected || checked_output != expected_output || checked_text != expected_text) {
+      ADD_FAILURE() << testing::PrintToString(word) << ": " << checked << " "
+                    << testing::PrintToString(checked_output) << ", byte by byte " << expected
+                    << " " << testing::PrintToString(expected_output);
+      ++disagreements;
+    }
+  }
 }
 
 }  // namespace
