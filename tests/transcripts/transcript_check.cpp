@@ -1,5 +1,6 @@
 // Runs the calculator on one transcript: feeds NAME.in to its standard input,
-// with the arguments of NAME.args where given, compares its standard output
+// with the arguments of NAME.args where given, under the locale of NAME.env
+// (LC_ALL=C where not given: the caller's locale never counts), compares its standard output
 // with NAME.out and its standard error with NAME.err (empty where not given)
 // byte for byte, and its exit status with NAME.status (0 where not given).
 // On Windows every "\n" of the expected bytes is a CR LF, the
@@ -103,6 +104,28 @@ std::vector<std::string> arguments_of(const std::string& lines) {
   return arguments;
 }
 
+// The environment of the program: the driver's own, less every locale
+// variable (LANG, LANGUAGE, LC_*), plus the lines of NAME.env (VARIABLE=VALUE,
+// one a line), or LC_ALL=C where there is no such file.
+std::vector<std::string> program_environment(const char* env_path, const std::string& env_lines) {
+  std::vector<std::string> environment;
+  for (char** entry = environ; *entry != nullptr; ++entry) {
+    const std::string variable(*entry);
+    const std::string name = variable.substr(0, variable.find('='));
+    if (name != "LANG" && name != "LANGUAGE" && name.rfind("LC_", 0) != 0)
+      environment.push_back(variable);
+  }
+  if (env_path == nullptr) {
+    environment.emplace_back("LC_ALL=C");
+    return environment;
+  }
+  for (const std::string& line : arguments_of(env_lines)) {
+    if (!line.empty())
+      environment.push_back(line);
+  }
+  return environment;
+}
+
 #ifdef _WIN32
 // One argument as the C runtime's command-line parser reads it back: quoted,
 // with backslashes doubled only where they come before a quote.
@@ -123,10 +146,16 @@ std::string quoted(const std::string& argument) {
 }
 #endif
 
-// Runs `program` with `arguments`, its standard input, output and error from
-// and to the files given, and returns its exit status (128 + N for a signal N).
-int run(const char* program, const std::vector<std::string>& arguments, const char* input,
-        const char* output, const char* error) {
+// Runs `program` with `arguments` in `environment`, its standard input,
+// output and error from and to the files given, and returns its exit status
+// (128 + N for a signal N).
+int run(const char* program, const std::vector<std::string>& arguments,
+        const std::vector<std::string>& environment, const char* input, const char* output,
+        const char* error) {
+  std::vector<char*> envp;
+  for (const std::string& variable : environment)
+    envp.push_back(const_cast<char*>(variable.c_str()));
+  envp.push_back(nullptr);
   std::fflush(nullptr);
   const int saved[3] = {dup(0), dup(1), dup(2)};
   const char* const paths[3] = {input, output, error};
@@ -150,7 +179,7 @@ int run(const char* program, const std::vector<std::string>& arguments, const ch
   for (const std::string& argument : quoted_arguments)
     argv.push_back(argument.c_str());
   argv.push_back(nullptr);
-  const int status = static_cast<int>(_spawnv(_P_WAIT, program, argv.data()));
+  const int status = static_cast<int>(_spawnve(_P_WAIT, program, argv.data(), envp.data()));
 #else
   std::vector<char*> argv{const_cast<char*>(program)};
   for (const std::string& argument : arguments)
@@ -158,7 +187,7 @@ int run(const char* program, const std::vector<std::string>& arguments, const ch
   argv.push_back(nullptr);
   pid_t child = 0;
   int status = -1;
-  if (posix_spawn(&child, program, nullptr, nullptr, argv.data(), environ) == 0) {
+  if (posix_spawn(&child, program, nullptr, nullptr, argv.data(), envp.data()) == 0) {
     int wait_status = 0;
     while (waitpid(child, &wait_status, 0) < 0 && errno == EINTR) {
     }
@@ -219,7 +248,8 @@ int main(int argc, char** argv) {
   if (argc < 5 || argc % 2 == 0) {
     std::fprintf(stderr,
                  "usage: transcript_check PROGRAM INPUT EXPECTED ACTUAL"
-                 " [--windows FILE] [--args FILE] [--stderr FILE] [--status FILE]...\n");
+                 " [--windows FILE] [--args FILE] [--env FILE] [--stderr FILE]"
+                 " [--status FILE]...\n");
     return 2;
   }
   const char* const program = argv[1];
@@ -228,15 +258,18 @@ int main(int argc, char** argv) {
   const char* const actual_path = argv[4];
   const char* windows_path = nullptr;
   const char* args_path = nullptr;
+  const char* env_path = nullptr;
   const char* stderr_path = nullptr;
   const char* status_path = nullptr;
   for (int i = 5; i + 1 < argc; i += 2) {
     const std::string flag = argv[i];
     const char*& path = flag == "--windows"  ? windows_path
                         : flag == "--args"   ? args_path
+                        : flag == "--env"    ? env_path
                         : flag == "--stderr" ? stderr_path
                                              : status_path;
-    if (flag != "--windows" && flag != "--args" && flag != "--stderr" && flag != "--status") {
+    if (flag != "--windows" && flag != "--args" && flag != "--env" && flag != "--stderr" &&
+        flag != "--status") {
       std::fprintf(stderr, "unknown flag %s\n", argv[i]);
       return 2;
     }
@@ -245,9 +278,12 @@ int main(int argc, char** argv) {
 
   std::string argument_lines;
   read_or_exit(args_path, argument_lines);
+  std::string env_lines;
+  read_or_exit(env_path, env_lines);
   const std::string actual_error_path = std::string(actual_path) + ".err";
-  const int exit_code = run(program, arguments_of(argument_lines), input_path, actual_path,
-                            actual_error_path.c_str());
+  const int exit_code =
+      run(program, arguments_of(argument_lines), program_environment(env_path, env_lines),
+          input_path, actual_path, actual_error_path.c_str());
 
   // Kept beside the outputs (ACTUAL, ACTUAL.err) for scripts/bless_transcripts.
   if (std::FILE* status_file = std::fopen((std::string(actual_path) + ".status").c_str(), "wb")) {
