@@ -8,6 +8,7 @@
 
 #include "console/output.hpp"
 #include "console/text_output.hpp"
+#include "text/ascii_case.hpp"
 
 namespace hoshikaze {
 
@@ -20,9 +21,16 @@ struct EncodingName {
   Encoding encoding;
 };
 
+// The names the encodings go by elsewhere (iconv, Java, the IANA registry),
+// matched without regard to case; the usage error lists them in this order.
 constexpr EncodingName encoding_names[] = {
-    {"sjis", Encoding::sjis},
-    {"utf-8", Encoding::utf8},
+    {"utf-8", Encoding::utf8},        // the IANA name
+    {"utf8", Encoding::utf8},         // as locale names spell it
+    {"sjis", Encoding::sjis},         // this program's own short name
+    {"shift_jis", Encoding::sjis},    // the IANA name of the standard form
+    {"cp932", Encoding::sjis},        // iconv's name of the Windows form, which is the one used
+    {"ms932", Encoding::sjis},        // Java's
+    {"windows-31j", Encoding::sjis},  // the IANA name of the Windows form
 };
 
 struct OptionRow {
@@ -80,12 +88,21 @@ const OptionRow* short_option(char name) {
 
 bool set_encoding(std::string_view value) {
   for (const EncodingName& row : encoding_names) {
-    if (row.name == value) {
+    if (equal_ignoring_ascii_case(row.name, value)) {
       options.encoding = row.encoding;
       return true;
     }
   }
-  return usage_error("unknown encoding", value);
+  std::fprintf(stderr, "hoshikaze: unknown encoding '%.*s' (known:", static_cast<int>(value.size()),
+               value.data());
+  const char* separator = " ";
+  for (const EncodingName& row : encoding_names) {
+    std::fprintf(stderr, "%s%.*s", separator, static_cast<int>(row.name.size()), row.name.data());
+    separator = ", ";
+  }
+  std::fputs(")\n", stderr);
+  std::fputs(usage_line, stderr);
+  return false;
 }
 
 // An argument that starts the expressions: anything but an option, and a
