@@ -142,6 +142,47 @@ TEST(WordReaderTest, LongWordsStraddleEveryBlockBoundary) {
   }
 }
 
+// Typed input folded as it is read: a full-width character cut off by a
+// refill waits for its rest, the ideographic space ends a word, and the 999
+// bytes kept are folded bytes.
+TEST(WordReaderTest, TypedInputIsFoldedAcrossEveryRefill) {
+  const std::string full_width_ones = [] {
+    std::string ones;
+    for (int i = 0; i < 1000; ++i)
+      ones += "\xef\xbc\x91";  // １
+    return ones;
+  }();
+  const struct {
+    TextEncoding encoding;
+    std::string text;
+    std::vector<Word> words;
+  } rows[] = {
+      {TextEncoding::utf8,
+       "\xef\xbc\x91\xef\xbc\x8b\xef\xbc\x92\xe3\x80\x80\xef\xbd\x90\n",  // １＋２　ｐ
+       {{"1+2", 3}, {"p", 1}}},
+      {TextEncoding::utf8, "\xe5\x85\xa8\xef\xbc", {{"\xe5\x85\xa8\xef\xbc", 5}}},  // 全, half a ＋
+      {TextEncoding::utf8, full_width_ones + " 2", {{std::string(999, '1'), 1000}, {"2", 1}}},
+      {TextEncoding::shift_jis,
+       "\x82\x50\x81\x7b\x82\x51\x81\x40\x83\x82\x82\x4f",  // １＋２　モ０
+       {{"1+2", 3},
+        {"\x83\x82"
+         "0",
+         3}}},
+      {TextEncoding::shift_jis, "1\x82", {{"1\x82", 2}}},
+  };
+  for (const auto& row : rows) {
+    fold_typed_input(row.encoding);
+    for (std::size_t piece_size : pieces) {
+      SCOPED_TRACE(testing::Message() << testing::PrintToString(row.text.substr(0, 40))
+                                      << ", refills of " << piece_size);
+      EXPECT_EQ(words_of(row.text, piece_size), row.words);
+    }
+  }
+  fold_typed_input(std::nullopt);
+  EXPECT_EQ(words_of("\xef\xbc\x91", 1), (std::vector<Word>{{"\xef\xbc\x91", 3}}))
+      << "not folded once folding is off";
+}
+
 // The prompt has no line end, yet it must reach the terminal before the
 // reader waits: the output is written out before every refill.
 std::string written;

@@ -1,11 +1,14 @@
-// run_argument_words: each argument goes into `expression`, as far as it fits,
-// and through the check and the evaluation.
+// run_argument_words: each argument, its full-width forms folded, goes into
+// `expression`, as far as it fits, and through the check and the evaluation.
 #include "console/argument_words.hpp"
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 #include "buffers.hpp"
+#include "console/dialogue_encoding.hpp"
+#include "console/full_width.hpp"
 #include "console/output.hpp"
 #include "console/prompt_loop.hpp"
 
@@ -13,10 +16,14 @@ namespace hoshikaze {
 
 int run_argument_words(std::span<const char* const> words) {
   for (const char* word : words) {
-    const std::size_t length = std::strlen(word);
+    // Typed by a person, in the locale's encoding; the ideographic space
+    // becomes a blank, which the check refuses as it refuses one typed.
+    std::string folded(word);
+    const std::size_t length =
+        fold_full_width(dialogue_encoding.input, folded.data(), folded.size(), true).length;
     // As the word reader keeps a longer word: its first 999 bytes and its length.
     const std::size_t kept = std::min(length, max_text_length);
-    std::memcpy(expression, word, kept);
+    std::memcpy(expression, folded.data(), kept);
     expression[kept] = '\0';
     evaluate_word_once(length);
   }

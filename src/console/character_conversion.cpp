@@ -67,6 +67,20 @@ std::size_t utf8_length(std::string_view text) {
   return 1;
 }
 
+// Whether `text`, shorter than the sequence its lead byte announces, holds
+// nothing but bytes that may stand there.
+bool utf8_unfinished(std::string_view text) {
+  for (const Utf8Row& row : utf8_rows) {
+    if (!row.lead.holds(text[0]))
+      continue;
+    if (text.size() >= row.length || (text.size() > 1 && !row.second.holds(text[1])))
+      return false;
+    return std::ranges::all_of(text.substr(std::min<std::size_t>(text.size(), 2)),
+                               [](char c) { return utf8_continuation.holds(c); });
+  }
+  return false;
+}
+
 #ifdef _WIN32
 
 constexpr unsigned code_page_of(TextEncoding encoding) {
@@ -127,6 +141,14 @@ std::size_t character_length(TextEncoding encoding, std::string_view text) {
   if (encoding == TextEncoding::utf8)
     return utf8_length(text);
   return text.size() >= 2 && in_any(sjis_leads, text[0]) && in_any(sjis_trails, text[1]) ? 2 : 1;
+}
+
+bool begins_unfinished_character(TextEncoding encoding, std::string_view text) {
+  if (text.empty())
+    return false;
+  if (encoding == TextEncoding::utf8)
+    return utf8_unfinished(text);
+  return text.size() == 1 && in_any(sjis_leads, text[0]);
 }
 
 std::size_t convert_character(TextEncoding from, TextEncoding to, std::string_view character,

@@ -23,6 +23,12 @@ inline constexpr std::size_t max_character_bytes = 4;
 // character, a lead byte whose trail is missing, a stray byte). 0 for an empty text.
 std::size_t character_length(TextEncoding encoding, std::string_view text);
 
+// Whether `text` is the beginning of a character cut off before its end: a
+// Shift_JIS lead byte alone, or the first one to three bytes of a well-formed
+// UTF-8 sequence with the rest missing. Such a text is what a read that
+// stopped inside a character leaves; more bytes may complete it.
+bool begins_unfinished_character(TextEncoding encoding, std::string_view text);
+
 // Writes `character`, one character as character_length measures it, carried
 // from `from` into `to`, to `out` (room for max_character_bytes). Returns the
 // number of bytes written, or 0, having written nothing, when `from` does not

@@ -13,6 +13,7 @@ struct DialogueEncoding {
   TextEncoding output = TextEncoding::shift_jis;  // the bytes of the program's texts
   TextEncoding input = TextEncoding::shift_jis;   // what a typed byte is read as
   bool output_is_terminal = false;   // a control byte is shown in caret notation, never raw
+  bool input_is_terminal = false;    // standard input is a terminal or console: typed text
   bool wide_console_output = false;  // Windows: the UTF-8 output goes out by WriteConsoleW
   bool wide_console_input = false;   // Windows: the input comes in by ReadConsoleW, as UTF-8
 };
@@ -24,9 +25,8 @@ extern DialogueEncoding dialogue_encoding;
 // (the --encoding option), which then names the bytes of both the output and
 // the input, with no console conversion. Unforced: on Unix, UTF-8 output when
 // standard output is a terminal and UTF-8 input when standard input is one,
-// if the character type of the user's locale (setlocale(LC_CTYPE, ""); no
-// other category, so the result line keeps its decimal point) is UTF-8; on
-// Windows, the wide-character interface for whichever of them is a console.
+// if the user's locale is UTF-8 (locale_encoding); on Windows, the
+// wide-character interface for whichever of them is a console.
 // Everything else stays Shift_JIS. A console becomes the sink of the output or
 // the source of the word reader; this resets the output (line flushing off).
 void choose_dialogue_encoding(std::optional<TextEncoding> forced);

@@ -13,6 +13,7 @@
 #include "console/prompt_loop.hpp"
 #include "console/scripted_output.hpp"
 #include "console/signals.hpp"
+#include "console/word_reader.hpp"
 
 #ifdef _WIN32
 #include <io.h>
@@ -72,12 +73,17 @@ int main(int argc, char** argv) {
   }
   if (hoshikaze::options.quiet) {
     hoshikaze::start_scripted_output(forced, false);
+    hoshikaze::fold_typed_input(hoshikaze::dialogue_encoding.input);  // a script is typed too
     return hoshikaze::run_prompt_loop();  // without the line editor: nothing is prompted for
   }
   hoshikaze::start_line_editor(
       hoshikaze::history_file_path(std::getenv("HOSHIKAZE_HISTORY"), std::getenv("HOME"),
                                    hoshikaze::options.no_history),
       hoshikaze::prompt_text());
+  // What a person types on a terminal or console; a pipe or a file is read
+  // byte for byte, as the dialogue always has been.
+  if (hoshikaze::dialogue_encoding.input_is_terminal)
+    hoshikaze::fold_typed_input(hoshikaze::dialogue_encoding.input);
   const int status = hoshikaze::run_prompt_loop();
   hoshikaze::stop_line_editor();
   return status;

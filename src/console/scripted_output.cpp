@@ -5,13 +5,12 @@
 #include <cstring>
 #include <iterator>
 
+#include "console/locale_encoding.hpp"
+
 #ifdef _WIN32
 #include <io.h>
 #else
-#include <langinfo.h>
 #include <unistd.h>
-
-#include <clocale>
 #endif
 
 namespace hoshikaze {
@@ -70,19 +69,6 @@ static_assert(
     }(),
     "the routes stand in the order of their ids");
 
-// Whether the character type of the user's locale is UTF-8; never on Windows,
-// whose command line and error stream stay in the program's Shift_JIS.
-bool locale_is_utf8() {
-#ifdef _WIN32
-  return false;
-#else
-  if (std::setlocale(LC_CTYPE, "") == nullptr)
-    return false;
-  const char* codeset = nl_langinfo(CODESET);
-  return codeset != nullptr && std::strcmp(codeset, "UTF-8") == 0;
-#endif
-}
-
 bool error_is_terminal() {
 #ifdef _WIN32
   return _isatty(2) != 0;
@@ -95,23 +81,19 @@ bool error_is_terminal() {
 
 void start_scripted_output(std::optional<TextEncoding> forced, bool from_arguments) {
   scripted = true;
+  // Not the dialogue's Shift_JIS: the locale's encoding, as other
+  // command-line programs speak it, whatever the streams are.
+  const TextEncoding encoding = forced ? *forced : locale_encoding();
+  if (!dialogue_encoding.wide_console_output)
+    dialogue_encoding.output = encoding;
+  // The command line is text of the locale, whatever standard input is; a
+  // Windows console is read as UTF-8 through its wide-character interface.
+  if (from_arguments || !dialogue_encoding.wide_console_input)
+    dialogue_encoding.input = encoding;
   error_choice = dialogue_encoding;
+  error_choice.output = encoding;
   error_choice.output_is_terminal = error_is_terminal();
   error_choice.wide_console_output = false;
-  // The locale is looked at only where it decides something.
-  const auto locale_encoding = [] {
-    return locale_is_utf8() ? TextEncoding::utf8 : TextEncoding::shift_jis;
-  };
-  if (forced)
-    error_choice.output = *forced;
-  else
-    error_choice.output =
-        error_choice.output_is_terminal ? locale_encoding() : TextEncoding::shift_jis;
-  if (from_arguments) {
-    // The command line is text of the locale, whatever standard input is.
-    dialogue_encoding.input = forced ? *forced : locale_encoding();
-    error_choice.input = dialogue_encoding.input;
-  }
 }
 
 const DialogueEncoding& error_encoding() {

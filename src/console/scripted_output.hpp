@@ -20,12 +20,13 @@ enum class Route : std::uint8_t {
   nowhere,
 };
 
-// Makes the rest of the run scripted, after choose_dialogue_encoding. The
-// messages on standard error are written in `forced` (the --encoding option)
-// or, unforced, in UTF-8 where standard error is a terminal whose locale is
-// UTF-8 (only the character type), else in Shift_JIS; words given as
-// arguments (`from_arguments`) are read in the same way as text of the
-// locale, UTF-8 or Shift_JIS.
+// Makes the rest of the run scripted, after choose_dialogue_encoding. From
+// then on the texts on standard output and standard error are written, and
+// the words read (from standard input, or given as arguments when
+// `from_arguments`), in `forced` (the --encoding option) or, unforced, in the
+// locale's encoding (locale_encoding: UTF-8 or Shift_JIS), whether or not the
+// streams are terminals. A Windows console keeps its wide-character interface
+// for what it shows and what is typed there.
 void start_scripted_output(std::optional<TextEncoding> forced, bool from_arguments);
 
 // Whether the run is scripted.

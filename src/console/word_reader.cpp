@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "console/full_width.hpp"
 #include "console/io_failure.hpp"
 #include "console/output.hpp"
 #include "console/signals.hpp"
@@ -31,6 +32,12 @@ char chunk[chunk_size];
 std::size_t chunk_pos = 0;
 std::size_t chunk_end = 0;
 bool input_ended = false;
+
+// The encoding typed input is folded as (fold_typed_input), and the first
+// bytes of a character that the last read cut off, which go before the next.
+std::optional<TextEncoding> folding;
+char held_bytes[max_character_bytes];
+std::size_t held_count = 0;
 
 std::ptrdiff_t read_standard_input(char* into, std::size_t capacity) {
 #ifdef _WIN32
@@ -89,14 +96,27 @@ bool fill_chunk() {
   if (input_ended)
     return false;
   flush_output();
-  const std::size_t got = read_some(chunk, chunk_size);
-  if (got == 0) {
-    input_ended = true;
-    return false;
+  for (;;) {
+    std::memcpy(chunk, held_bytes, held_count);
+    const std::size_t got = read_some(chunk + held_count, chunk_size - held_count);
+    std::size_t end = held_count + got;
+    held_count = 0;
+    if (got == 0)
+      input_ended = true;  // what was held back goes as it is
+    if (folding) {
+      const FoldedText folded = fold_full_width(*folding, chunk, end, input_ended);
+      held_count = folded.held;
+      std::memcpy(held_bytes, chunk + end - held_count, held_count);
+      end = folded.length;
+    }
+    if (end > 0) {
+      chunk_pos = 0;
+      chunk_end = end;
+      return true;
+    }
+    if (input_ended)
+      return false;
   }
-  chunk_pos = 0;
-  chunk_end = got;
-  return true;
 }
 
 }  // namespace
@@ -106,6 +126,11 @@ void reset_word_reader(InputSource source, InputWait wait) {
   input_wait = wait != nullptr ? wait : wait_for_standard_input;
   chunk_pos = chunk_end = 0;
   input_ended = false;
+  held_count = 0;
+}
+
+void fold_typed_input(std::optional<TextEncoding> encoding) {
+  folding = encoding;
 }
 
 bool word_is_buffered() {

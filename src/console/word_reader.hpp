@@ -3,6 +3,9 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
+
+#include "console/character_conversion.hpp"
 
 namespace hoshikaze {
 
@@ -31,6 +34,14 @@ using InputWait = void (*)();
 // buffered bytes and a past end of input; `wait` likewise. For the line editor,
 // the Windows console, tests and fuzzing.
 void reset_word_reader(InputSource source, InputWait wait = nullptr);
+
+// From now on, with an encoding, every byte read is first folded by
+// fold_full_width as text of that encoding (a full-width "１" is read as "1",
+// the ideographic space as a blank, so that it ends a word); a character
+// that one read cuts off waits for the rest. std::nullopt reads the bytes as
+// they come, as at the start. For input that a person types; reset_word_reader
+// leaves this setting alone.
+void fold_typed_input(std::optional<TextEncoding> encoding);
 
 // Whether the next read_word finds a word without reading more input: true
 // when the bytes already read hold one after the white space that precedes it.
