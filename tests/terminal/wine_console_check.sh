@@ -4,10 +4,13 @@
 # (Shift_JIS from a file: Wine's console takes no typed input here) must show
 # the same screen, the Japanese text read right, the refused character whole
 # and a refused ESC in caret notation. That the code page is in effect is seen
-# from bytes written as they are, which differ between 932 and 437.
-# Usage: wine_console_check.sh PROGRAM.exe   (exit 77: skipped)
+# from bytes written as they are, which differ between 932 and 437. The unit
+# test that types a full-width line into a console by written key events runs
+# there too, since only a console takes them.
+# Usage: wine_console_check.sh PROGRAM.exe UNIT_TESTS.exe   (exit 77: skipped)
 set -euo pipefail
 program=$1
+unit_tests=$2
 
 skip() {
   echo "skipped: $*" >&2
@@ -70,6 +73,11 @@ for code_page in 932 437 65001; do
     fail "the console with code page $code_page shows the above"
   fi
 done
+
+echo "== a full-width line typed on the console is read folded"
+console_test=$(on_console "$(windows_path "$unit_tests") --gtest_filter=ReadConsoleTest.* --gtest_color=no")
+grep -q -F '[  PASSED  ] 1 test.' <<<"$console_test" && ! grep -q -F SKIPPED <<<"$console_test" ||
+  fail "the console's unit test did not pass: $console_test"
 
 echo "== the code page is in effect for bytes written as they are"
 [ "$(on_console "chcp 932 >nul & type $input_w" | head -1)" = "全" ] ||
