@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 
 namespace hoshikaze {
@@ -133,6 +134,38 @@ TEST(FoldFullWidthTest, ACharacterCutOffAtTheEndWaitsForTheRest) {
     ASSERT_EQ(result.held, row.held);
     EXPECT_EQ(text.substr(text.size() - result.held),
               row.bytes.substr(row.bytes.size() - row.held));
+  }
+}
+
+// Folding a text in pieces, each cut-off character put before the next piece
+// as the word reader puts it, gives what folding it whole gives: random texts
+// of the bytes that matter (leads and trails of both encodings, ASCII, stray
+// bytes), cut at random places.
+TEST(FoldFullWidthTest, FoldingInPiecesIsFoldingWhole) {
+  const std::string bytes_used =
+      "\xef\xbc\xbd\x91\x8b\x80\xe3\xe2\x88\x92\x82\x81\x50\x4f\x40\x7b\x83\xa0\xff\xc2"
+      " 1a";
+  std::mt19937 random(19);
+  for (TextEncoding encoding : {utf8, sjis}) {
+    for (int round = 0; round < 5000; ++round) {
+      std::string text;
+      const std::size_t size = random() % 24;
+      for (std::size_t i = 0; i < size; ++i)
+        text += bytes_used[random() % bytes_used.size()];
+      std::string pieces_folded;
+      std::string pending;
+      for (std::size_t from = 0; from < text.size();) {
+        const std::size_t piece = 1 + random() % 5;
+        std::string chunk = pending + text.substr(from, piece);
+        from += piece;
+        const bool at_end = from >= text.size();
+        const FoldedText result = fold_full_width(encoding, chunk.data(), chunk.size(), at_end);
+        pieces_folded += chunk.substr(0, result.length);
+        pending = chunk.substr(chunk.size() - result.held);
+      }
+      SCOPED_TRACE(testing::PrintToString(text));
+      ASSERT_EQ(pieces_folded, folded(encoding, text));
+    }
   }
 }
 
