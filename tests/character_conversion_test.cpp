@@ -74,36 +74,35 @@ TEST(CharacterLengthTest, MeasuresTheCharacterAtTheStart) {
 }
 
 struct UnfinishedCase {
-  TextEncoding encoding;
   std::string text;
+  TextEncoding encoding;
   bool unfinished;
 };
 
 TEST(BeginsUnfinishedCharacterTest, OnlyTheFirstBytesOfACharacterWaitForTheRest) {
   const UnfinishedCase rows[] = {
-      {sjis, "\x91", true},  // the lead byte of 全
-      {sjis, "\x81", true},  // that of the full-width forms
-      {sjis, "\xfc", true},
-      {sjis, "\x91\x53", false},  // whole
-      {sjis, "\xa0", false},      // no lead byte
-      {sjis, "\xb1", false},      // half-width katakana: a character of one byte
-      {sjis, "A", false},
-      {utf8, "\xef", true},  // the first byte of ＋ U+FF0B
-      {utf8, "\xef\xbc", true},
-      {utf8, "\xef\xbc\x8b", false},  // whole
-      {utf8, "\xe0\xa0", true},
-      {utf8, "\xe0\x80", false},  // an overlong form: never a character
-      {utf8, "\xed\xa0", false},  // a surrogate
-      {utf8, "\xf0\x9f\x98", true},
-      {utf8, "\xf4\x90", false},  // above U+10FFFF
-      {utf8,
-       "\xe5\x85"
+      {"\x91", sjis, true},  // the lead byte of 全
+      {"\x81", sjis, true},  // that of the full-width forms
+      {"\xfc", sjis, true},
+      {"\x91\x53", sjis, false},  // whole
+      {"\xa0", sjis, false},      // no lead byte
+      {"\xb1", sjis, false},      // half-width katakana: a character of one byte
+      {"A", sjis, false},
+      {"\xef", utf8, true},  // the first byte of ＋ U+FF0B
+      {"\xef\xbc", utf8, true},
+      {"\xef\xbc\x8b", utf8, false},  // whole
+      {"\xe0\xa0", utf8, true},
+      {"\xe0\x80", utf8, false},  // an overlong form: never a character
+      {"\xed\xa0", utf8, false},  // a surrogate
+      {"\xf0\x9f\x98", utf8, true},
+      {"\xf4\x90", utf8, false},  // above U+10FFFF
+      {"\xe5\x85"
        "A",
-       false},
-      {utf8, "\x80", false},
-      {utf8, "\xff", false},
-      {utf8, "", false},
-      {sjis, "", false},
+       utf8, false},
+      {"\x80", utf8, false},
+      {"\xff", utf8, false},
+      {"", utf8, false},
+      {"", sjis, false},
   };
   for (const UnfinishedCase& row : rows) {
     SCOPED_TRACE(testing::PrintToString(row.text));

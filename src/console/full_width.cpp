@@ -16,28 +16,28 @@ namespace {
 // `code_point` on and, in code page 932, as the pairs from `sjis_lead`
 // `sjis_trail` on (a lead of 0: none of its own).
 struct FoldRun {
+  char32_t code_point;
   char ascii;
   std::uint8_t count;
-  char32_t code_point;
   std::uint8_t sjis_lead;
   std::uint8_t sjis_trail;
 };
 
 constexpr FoldRun fold_runs[] = {
-    {'0', 10, 0xFF10, 0x82, 0x4F},  // ０ to ９
-    {'a', 26, 0xFF41, 0x82, 0x81},  // ａ to ｚ; the capitals Ａ to Ｚ are refused as typed
-    {'_', 1, 0xFF3F, 0x81, 0x51},   // ＿
-    {'+', 1, 0xFF0B, 0x81, 0x7B},   // ＋
-    {'-', 1, 0xFF0D, 0x81, 0x7C},   // －, what an input method types for "-"
-    {'-', 1, 0x2212, 0, 0},         // − the minus sign, which code page 932 writes as －
-    {'*', 1, 0xFF0A, 0x81, 0x96},   // ＊
-    {'/', 1, 0xFF0F, 0x81, 0x5E},   // ／
-    {'^', 1, 0xFF3E, 0x81, 0x4F},   // ＾
-    {'(', 1, 0xFF08, 0x81, 0x69},   // （
-    {')', 1, 0xFF09, 0x81, 0x6A},   // ）
-    {',', 1, 0xFF0C, 0x81, 0x43},   // ，
-    {'.', 1, 0xFF0E, 0x81, 0x44},   // ．
-    {' ', 1, 0x3000, 0x81, 0x40},   // the ideographic space: a blank, as the space bar types it
+    {0xFF10, '0', 10, 0x82, 0x4F},  // ０ to ９
+    {0xFF41, 'a', 26, 0x82, 0x81},  // ａ to ｚ; the capitals Ａ to Ｚ are refused as typed
+    {0xFF3F, '_', 1, 0x81, 0x51},   // ＿
+    {0xFF0B, '+', 1, 0x81, 0x7B},   // ＋
+    {0xFF0D, '-', 1, 0x81, 0x7C},   // －, what an input method types for "-"
+    {0x2212, '-', 1, 0, 0},         // − the minus sign, which code page 932 writes as －
+    {0xFF0A, '*', 1, 0x81, 0x96},   // ＊
+    {0xFF0F, '/', 1, 0x81, 0x5E},   // ／
+    {0xFF3E, '^', 1, 0x81, 0x4F},   // ＾
+    {0xFF08, '(', 1, 0x81, 0x69},   // （
+    {0xFF09, ')', 1, 0x81, 0x6A},   // ）
+    {0xFF0C, ',', 1, 0x81, 0x43},   // ，
+    {0xFF0E, '.', 1, 0x81, 0x44},   // ．
+    {0x3000, ' ', 1, 0x81, 0x40},   // the ideographic space: a blank, as the space bar types it
 };
 
 constexpr char32_t full_width_first = 0xFF01;  // "！", the form of "!" 0x21

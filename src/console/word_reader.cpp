@@ -99,19 +99,19 @@ bool fill_chunk() {
   for (;;) {
     std::memcpy(chunk, held_bytes, held_count);
     const std::size_t got = read_some(chunk + held_count, chunk_size - held_count);
-    std::size_t end = held_count + got;
+    std::size_t filled = held_count + got;
     held_count = 0;
     if (got == 0)
       input_ended = true;  // what was held back goes as it is
     if (folding) {
-      const FoldedText folded = fold_full_width(*folding, chunk, end, input_ended);
+      const FoldedText folded = fold_full_width(*folding, chunk, filled, input_ended);
       held_count = folded.held;
-      std::memcpy(held_bytes, chunk + end - held_count, held_count);
-      end = folded.length;
+      std::memcpy(held_bytes, chunk + filled - held_count, held_count);
+      filled = folded.length;
     }
-    if (end > 0) {
+    if (filled > 0) {
       chunk_pos = 0;
-      chunk_end = end;
+      chunk_end = filled;
       return true;
     }
     if (input_ended)

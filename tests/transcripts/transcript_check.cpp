@@ -153,6 +153,7 @@ int run(const char* program, const std::vector<std::string>& arguments,
         const std::vector<std::string>& environment, const char* input, const char* output,
         const char* error) {
   std::vector<char*> envp;
+  envp.reserve(environment.size() + 1);
   for (const std::string& variable : environment)
     envp.push_back(const_cast<char*>(variable.c_str()));
   envp.push_back(nullptr);
