@@ -2,7 +2,6 @@
 #include "console/scripted_output.hpp"
 
 #include <cstddef>
-#include <cstring>
 #include <iterator>
 
 #include "console/locale_encoding.hpp"
