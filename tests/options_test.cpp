@@ -1,4 +1,5 @@
-// The command line as parse_options reads it, and the history file's rule.
+// The command line as parse_options reads it, the help and the usage errors
+// in each language, and the history file's rule.
 #include "console/options.hpp"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,8 @@
 
 #include "console/history_file.hpp"
 #include "console/output.hpp"
+#include "console/text_output.hpp"
+#include "reduce/apply_function.hpp"
 
 namespace hoshikaze {
 namespace {
@@ -90,14 +93,96 @@ TEST(ParseOptionsTest, EachRunStartsFromTheDefaults) {
   EXPECT_FALSE(options.quiet || options.no_history || options.help || options.version);
 }
 
-TEST(ParseOptionsTest, HelpNamesEveryOption) {
+constexpr MessageLanguage every_language[] = {
+    MessageLanguage::english, MessageLanguage::japanese_utf8, MessageLanguage::japanese_sjis};
+
+std::string help_in(MessageLanguage language) {
   testing::internal::CaptureStdout();
-  write_help();
+  write_help(language);
   flush_output();
-  const std::string help = testing::internal::GetCapturedStdout();
-  for (const char* name :
-       {"-q, --quiet", "--no-history", "-h, --help", "--version", "HOSHIKAZE_HISTORY"})
-    EXPECT_NE(help.find(name), std::string::npos) << name;
+  return testing::internal::GetCapturedStdout();
+}
+
+TEST(HelpTest, NamesEveryOptionAndEveryFunctionWithItsDescription) {
+  for (const MessageLanguage language : every_language) {
+    SCOPED_TRACE(static_cast<int>(language));
+    const std::string help = help_in(language);
+    EXPECT_EQ(help.rfind(std::string(command_line_text(TextId::usage, language)), 0), 0U);
+    for (const char* name : {"  -q, --quiet ", "      --encoding=ENCODING ", "      --no-history ",
+                             "  -h, --help ", "      --version ", "HOSHIKAZE_HISTORY"})
+      EXPECT_NE(help.find(name), std::string::npos) << name;
+    // One line a function, in the library's order, its call and then its description.
+    std::size_t from = 0;
+    for (std::size_t row = 0; row < function_count(); ++row) {
+      const FunctionDescription function = describe_function(row);
+      const std::string call =
+          "\n  " + std::string(function.name) + "(" + std::string(function.parameters) + ") ";
+      SCOPED_TRACE(call);
+      const std::size_t at = help.find(call, from);
+      ASSERT_NE(at, std::string::npos);
+      const std::size_t end = help.find('\n', at + 1);
+      const std::size_t text_at = help.find_first_not_of(' ', at + call.size());
+      EXPECT_EQ(help.substr(text_at, end - text_at),
+                command_line_text(function.description, language));
+      from = end;
+    }
+  }
+}
+
+TEST(HelpTest, JapaneseHelpIsTheSameTextInEitherEncoding) {
+  const std::string utf8 = help_in(MessageLanguage::japanese_utf8);
+  const std::string sjis = help_in(MessageLanguage::japanese_sjis);
+  EXPECT_NE(utf8, sjis);
+  // Line for line the same layout: as many lines, and the ASCII part of each the same.
+  const auto ascii_lines = [](const std::string& text) {
+    std::string kept;
+    bool trail = false;  // the second byte of a Shift_JIS pair may be ASCII
+    for (const char c : text) {
+      const auto byte = static_cast<unsigned char>(c);
+      if (byte < 0x80 && !trail)
+        kept += c;
+      trail = !trail && ((byte >= 0x81 && byte <= 0x9f) || (byte >= 0xe0 && byte <= 0xfc));
+    }
+    return kept;
+  };
+  const auto utf8_ascii = [](const std::string& text) {
+    std::string kept;
+    for (const char c : text) {
+      if (static_cast<unsigned char>(c) < 0x80)
+        kept += c;
+    }
+    return kept;
+  };
+  EXPECT_EQ(ascii_lines(sjis), utf8_ascii(utf8));
+}
+
+TEST(HelpTest, UsageErrorsInTheLanguageGiven) {
+  struct ErrorCase {
+    const char* argument;
+    TextId reason;
+  };
+  const ErrorCase rows[] = {
+      {"--frobnicate", TextId::unknown_option},
+      {"--quiet=1", TextId::option_takes_no_value},
+      {"--encoding", TextId::option_needs_a_value},
+      {"--encoding=latin1", TextId::unknown_encoding},
+  };
+  for (const MessageLanguage language : every_language) {
+    for (const ErrorCase& row : rows) {
+      SCOPED_TRACE(std::string(row.argument) + " " + std::to_string(static_cast<int>(language)));
+      const char* argv[] = {"hoshikaze", row.argument};
+      testing::internal::CaptureStderr();
+      EXPECT_FALSE(parse_options(2, argv, language));
+      const std::string error = testing::internal::GetCapturedStderr();
+      std::string expected = std::string(command_line_text(row.reason, language)) + " '" +
+                             (row.reason == TextId::unknown_encoding ? "latin1" : row.argument) +
+                             "'\n";
+      if (row.reason == TextId::unknown_encoding)
+        expected += command_line_text(TextId::known_encodings, language);
+      expected += command_line_text(TextId::usage, language);
+      EXPECT_EQ(error, expected);
+    }
+  }
 }
 
 struct HistoryCase {

@@ -8,6 +8,7 @@
 #include "console/dialogue_encoding.hpp"
 #include "console/history_file.hpp"
 #include "console/line_editor.hpp"
+#include "console/message_language.hpp"
 #include "console/options.hpp"
 #include "console/output.hpp"
 #include "console/prompt_loop.hpp"
@@ -43,7 +44,9 @@ std::optional<hoshikaze::TextEncoding> forced_encoding(hoshikaze::Encoding optio
 int main(int argc, char** argv) {
   hoshikaze::use_extended_precision();  // before any long double arithmetic
   hoshikaze::install_signal_handlers();
-  if (!hoshikaze::parse_options(argc, argv))
+  // The help and the option errors speak the locale's language.
+  const hoshikaze::MessageLanguage language = hoshikaze::environment_message_language();
+  if (!hoshikaze::parse_options(argc, argv, language))
     return usage_status;
   const std::optional<hoshikaze::TextEncoding> forced =
       forced_encoding(hoshikaze::options.encoding);
@@ -59,7 +62,7 @@ int main(int argc, char** argv) {
 #endif
   if (hoshikaze::options.help || hoshikaze::options.version) {
     if (hoshikaze::options.help)
-      hoshikaze::write_help();
+      hoshikaze::write_help(language);
     else
       hoshikaze::write_version();
     hoshikaze::flush_output();

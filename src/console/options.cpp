@@ -1,5 +1,7 @@
 // parse_options over one table of option rows; the help text is written from
-// the same rows, so that an option and its description cannot drift apart.
+// the same rows, and from the function table, so that an option or a function
+// and its description cannot drift apart. Its texts are rows of texts.hpp, in
+// the language message_language chooses.
 #include "console/options.hpp"
 
 #include <cstring>
@@ -8,6 +10,8 @@
 
 #include "console/output.hpp"
 #include "console/text_output.hpp"
+#include "console/texts.hpp"
+#include "reduce/apply_function.hpp"
 #include "text/ascii_case.hpp"
 
 namespace hoshikaze {
@@ -38,35 +42,29 @@ struct OptionRow {
   char short_name;              // '\0': none
   bool Options::*flag;          // the flag the option sets, or nullptr for --encoding
   std::string_view value_name;  // the value it takes after "=" or as the next argument
-  std::string_view help;
+  TextId help;                  // the English row of its description
 };
 
 constexpr OptionRow option_rows[] = {
-    {"quiet", 'q', &Options::quiet, "", "read words from standard input, write only results"},
-    {"encoding", '\0', nullptr, "ENCODING", "write and read ENCODING: sjis or utf-8"},
-    {"no-history", '\0', &Options::no_history, "", "keep no history of typed lines"},
-    {"help", 'h', &Options::help, "", "show this help and exit"},
-    {"version", '\0', &Options::version, "", "show the version and exit"},
+    {"quiet", 'q', &Options::quiet, "", TextId::help_quiet},
+    {"encoding", '\0', nullptr, "ENCODING", TextId::help_encoding},
+    {"no-history", '\0', &Options::no_history, "", TextId::help_no_history},
+    {"help", 'h', &Options::help, "", TextId::help_help},
+    {"version", '\0', &Options::version, "", TextId::help_version},
 };
 
-constexpr char usage_line[] = "Usage: hoshikaze [OPTION]... [EXPR]...\n";
-
-constexpr char help_lead[] =
-    "Console calculator for scientific expressions, with a Japanese interface.\n"
-    "Without EXPR, the dialogue on standard input and output; with EXPR, each\n"
-    "is evaluated as one word and only its result line is written.\n"
-    "\n";
-
-constexpr char help_tail[] =
-    "\n"
-    "With EXPR or -q every message goes to standard error, and the exit status\n"
-    "is 1 when some word had one. HOSHIKAZE_HISTORY names the history file\n"
-    "(default ~/.hoshikaze_history); set it empty to keep none.\n";
-
-bool usage_error(const char* what, std::string_view argument) {
-  std::fprintf(stderr, "hoshikaze: %s '%.*s'\n", what, static_cast<int>(argument.size()),
-               argument.data());
-  std::fputs(usage_line, stderr);
+// Writes `reason` (a row of TextKind::command_line), the argument in quotes,
+// a line end, and the usage line to standard error, in `language`.
+bool usage_error(TextId reason, std::string_view argument, MessageLanguage language) {
+  const std::string_view text = command_line_text(reason, language);
+  std::fprintf(stderr, "%.*s '%.*s'\n", static_cast<int>(text.size()), text.data(),
+               static_cast<int>(argument.size()), argument.data());
+  const auto write_error = [](std::string_view bytes) {
+    std::fwrite(bytes.data(), 1, bytes.size(), stderr);
+  };
+  if (reason == TextId::unknown_encoding)
+    write_error(command_line_text(TextId::known_encodings, language));
+  write_error(command_line_text(TextId::usage, language));
   return false;
 }
 
@@ -86,23 +84,31 @@ const OptionRow* short_option(char name) {
   return nullptr;
 }
 
-bool set_encoding(std::string_view value) {
+bool set_encoding(std::string_view value, MessageLanguage language) {
   for (const EncodingName& row : encoding_names) {
     if (equal_ignoring_ascii_case(row.name, value)) {
       options.encoding = row.encoding;
       return true;
     }
   }
-  std::fprintf(stderr, "hoshikaze: unknown encoding '%.*s' (known:", static_cast<int>(value.size()),
-               value.data());
-  const char* separator = " ";
-  for (const EncodingName& row : encoding_names) {
-    std::fprintf(stderr, "%s%.*s", separator, static_cast<int>(row.name.size()), row.name.data());
-    separator = ", ";
-  }
-  std::fputs(")\n", stderr);
-  std::fputs(usage_line, stderr);
-  return false;
+  return usage_error(TextId::unknown_encoding, value, language);
+}
+
+// The column where the descriptions of the help begin, after the options
+// and after the function calls.
+constexpr std::size_t option_column = 27;
+constexpr std::size_t function_column = 16;
+
+// Writes `names`, `separator` and `value`, then blanks up to `column` (one at
+// least), to standard output.
+void write_column(std::string_view names, std::string_view separator, std::string_view value,
+                  std::size_t column) {
+  write_output(names);
+  write_output(separator);
+  write_output(value);
+  const std::size_t width = names.size() + separator.size() + value.size();
+  constexpr std::string_view blanks = "                              ";
+  write_output(blanks.substr(0, width < column ? column - width : 1));
 }
 
 // An argument that starts the expressions: anything but an option, and a
@@ -114,7 +120,7 @@ bool is_expression(std::string_view argument) {
 
 }  // namespace
 
-bool parse_options(int argc, const char* const* argv) {
+bool parse_options(int argc, const char* const* argv, MessageLanguage language) {
   options = Options{};
   const std::span<const char* const> arguments(argv, static_cast<std::size_t>(argc));
   int index = 1;
@@ -141,47 +147,56 @@ bool parse_options(int argc, const char* const* argv) {
       row = short_option(argument[1]);
     }
     if (row == nullptr)
-      return usage_error("unknown option", argument);
+      return usage_error(TextId::unknown_option, argument, language);
     if (row->value_name.empty()) {
       if (has_value)
-        return usage_error("option takes no value", argument);
+        return usage_error(TextId::option_takes_no_value, argument, language);
       options.*(row->flag) = true;
       continue;
     }
     if (!has_value) {
       if (index + 1 == argc)
-        return usage_error("option needs a value", argument);
+        return usage_error(TextId::option_needs_a_value, argument, language);
       value = arguments[static_cast<std::size_t>(++index)];
     }
-    if (!set_encoding(value))
+    if (!set_encoding(value, language))
       return false;
   }
   options.first_expression = index;
   return true;
 }
 
-void write_help() {
-  write_output(usage_line);
-  write_output(help_lead);
+void write_help(MessageLanguage language) {
+  const auto text = [language](TextId id) { return command_line_text(id, language); };
+  write_output(text(TextId::usage));
+  write_output(text(TextId::help_lead));
   for (const OptionRow& row : option_rows) {
-    char line[160];
-    const int names_length =
+    char names[48];
+    const int length =
         row.short_name != '\0'
-            ? std::snprintf(line, sizeof line, "  -%c, --%.*s", row.short_name,
+            ? std::snprintf(names, sizeof names, "  -%c, --%.*s", row.short_name,
                             static_cast<int>(row.long_name.size()), row.long_name.data())
-            : std::snprintf(line, sizeof line, "      --%.*s",
+            : std::snprintf(names, sizeof names, "      --%.*s",
                             static_cast<int>(row.long_name.size()), row.long_name.data());
-    std::string_view names(line, static_cast<std::size_t>(names_length));
-    char value[32] = "";
-    if (!row.value_name.empty())
-      std::snprintf(value, sizeof value, "=%.*s", static_cast<int>(row.value_name.size()),
-                    row.value_name.data());
-    const int length = std::snprintf(line + names.size(), sizeof line - names.size(), "%-*s %.*s\n",
-                                     static_cast<int>(26 - names.size()), value,
-                                     static_cast<int>(row.help.size()), row.help.data());
-    write_output({line, names.size() + static_cast<std::size_t>(length)});
+    write_column({names, static_cast<std::size_t>(length)}, row.value_name.empty() ? "" : "=",
+                 row.value_name, option_column);
+    write_output(text(row.help));
+    write_output("\n");
   }
-  write_output(help_tail);
+  write_output(text(TextId::help_dialogue));
+  write_output(text(TextId::help_functions));
+  for (std::size_t row = 0; row < function_count(); ++row) {
+    const FunctionDescription function = describe_function(row);
+    char call[48];
+    const int length =
+        std::snprintf(call, sizeof call, "  %.*s(%.*s)", static_cast<int>(function.name.size()),
+                      function.name.data(), static_cast<int>(function.parameters.size()),
+                      function.parameters.data());
+    write_column({call, static_cast<std::size_t>(length)}, "", "", function_column);
+    write_output(text(function.description));
+    write_output("\n");
+  }
+  write_output(text(TextId::help_tail));
 }
 
 void write_version() {

@@ -3,6 +3,8 @@
 // program runs the dialogue exactly as it always has.
 #pragma once
 
+#include "console/message_language.hpp"
+
 namespace hoshikaze {
 
 // The encoding of the program's own texts and of what the user types.
@@ -29,12 +31,16 @@ extern Options options;
 // or the first argument that is not an option, starts the expressions. An
 // argument of "-" followed by a digit, "." or "(" is an expression, so that
 // "-2*3" needs no "--". True when the line is well formed; otherwise writes
-// "hoshikaze: " and the reason, then the usage line, to standard error and
-// returns false (the caller exits with 2).
-bool parse_options(int argc, const char* const* argv);
+// "hoshikaze: " and the reason with the argument, then (for an unknown
+// encoding) the known encodings, then the usage line, to standard error in
+// `language` and returns false (the caller exits with 2).
+bool parse_options(int argc, const char* const* argv,
+                   MessageLanguage language = MessageLanguage::english);
 
-// Writes the usage line and one line for each option to standard output.
-void write_help();
+// Writes the help to standard output in `language`: the usage line, one line
+// for each option, how the dialogue is used and left, one line for each
+// function of the library (its call and what it gives), and the scripted modes.
+void write_help(MessageLanguage language);
 
 // Writes the name and version, and the credit line, to standard output.
 void write_version();

@@ -57,7 +57,9 @@ constexpr ScriptedRoute scripted_routes[] = {
     {TextId::read_failure, Route::standard_error},
 };
 
-static_assert(std::size(scripted_routes) == std::size(texts), "a route for every text");
+// The command line's texts are written before any mode starts, by options.cpp.
+static_assert(std::size(scripted_routes) == static_cast<std::size_t>(first_command_line_text),
+              "a route for every text of the dialogue");
 static_assert(
     [] {
       for (std::size_t i = 0; i < std::size(scripted_routes); ++i) {
@@ -104,7 +106,9 @@ bool scripted_output() {
 }
 
 Route route_of(TextId id) {
-  return scripted ? scripted_routes[static_cast<std::size_t>(id)].route : Route::standard_output;
+  return scripted && id < first_command_line_text
+             ? scripted_routes[static_cast<std::size_t>(id)].route
+             : Route::standard_output;
 }
 
 void note_failure() {

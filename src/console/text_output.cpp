@@ -71,6 +71,13 @@ void write_routed(TextId id, std::string_view detail, bool with_detail) {
 
 }  // namespace
 
+std::string_view command_line_text(TextId english, MessageLanguage language) {
+  if (language == MessageLanguage::english)
+    return sjis_of(english);
+  const Text& japanese = texts[static_cast<std::size_t>(english) + 1];
+  return language == MessageLanguage::japanese_utf8 ? japanese.utf8 : japanese.sjis;
+}
+
 std::string_view encoded_text(TextId id) {
   return text_in(dialogue_encoding.output, id);
 }

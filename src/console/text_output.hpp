@@ -5,6 +5,7 @@
 
 #include <string_view>
 
+#include "console/message_language.hpp"
 #include "console/texts.hpp"
 
 namespace hoshikaze {
@@ -12,6 +13,11 @@ namespace hoshikaze {
 // The bytes of the text `id` as this run writes them: its Shift_JIS bytes, or
 // its UTF-8 where dialogue_encoding.output is UTF-8.
 std::string_view encoded_text(TextId id);
+
+// The bytes of the command line's text `english` (a row of
+// TextKind::command_line in English) in `language`: that row, or the
+// Japanese row after it in UTF-8 or as Shift_JIS.
+std::string_view command_line_text(TextId english, MessageLanguage language);
 
 // Writes the text `id` to standard output (buffered; the word reader flushes
 // before any read that may wait).

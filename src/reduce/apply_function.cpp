@@ -1,6 +1,7 @@
-// apply_function: one const table of {name, arguments, counting loop, handler}
-// rows in the fixed order of the library, found by the whole, case-sensitive
-// name (no two rows share one: the name index is not built otherwise). Each handler
+// apply_function: one const table of {name, arguments, counting loop, the
+// help's parameters and description, handler} rows in the fixed order of the
+// library, found by the whole, case-sensitive name (no two rows share one: the
+// name index is not built otherwise). Each handler
 // evaluates its own argument texts, since their order and number are visible
 // through the messages those evaluations write.
 #include "reduce/apply_function.hpp"
@@ -160,54 +161,70 @@ Hyperbolic hyperbolic_parts() {
 
 struct FunctionRow {
   std::string_view name;
-  int arguments;  // how many of a and b it may read: 1 or 2
-  bool counts;    // a counting loop, whose steps the loop budget pays for
+  int arguments;                // how many of a and b it may read: 1 or 2
+  bool counts;                  // a counting loop, whose steps the loop budget pays for
+  std::string_view parameters;  // for the help: "a", "a,b" or "n,r"
+  TextId description;           // for the help: the English row of its one-line description
   double (*compute)();
 };
 
 // clang-format off
 constexpr FunctionRow function_table[] = {
-    {"nofunc",    1, false, [] { return a(); }},
-    {"sin",       1, false, [] { return sine(a()); }},
-    {"cos",       1, false, [] { return cosine(a()); }},
-    {"tan",       1, false, [] { return tangent(a()); }},
-    {"ln",        1, false, [] { return natural_log(a()); }},
-    {"log10",     1, false, [] { return common_log(a()); }},
+    {"nofunc",    1, false, "a",   TextId::function_nofunc,    [] { return a(); }},
+    {"sin",       1, false, "a",   TextId::function_sin,       [] { return sine(a()); }},
+    {"cos",       1, false, "a",   TextId::function_cos,       [] { return cosine(a()); }},
+    {"tan",       1, false, "a",   TextId::function_tan,       [] { return tangent(a()); }},
+    {"ln",        1, false, "a",   TextId::function_ln,        [] { return natural_log(a()); }},
+    {"log10",     1, false, "a",   TextId::function_log10,     [] { return common_log(a()); }},
     // The logarithm of a to the base b; ln(a) is taken before b is evaluated.
-    {"log",       2, false, [] { const double ln_a = natural_log(a()); return ln_a / natural_log(b()); }},
-    {"exp",       1, false, [] { return exponential(a()); }},
+    {"log",       2, false, "a,b", TextId::function_log,       [] { const double ln_a = natural_log(a()); return ln_a / natural_log(b()); }},
+    {"exp",       1, false, "a",   TextId::function_exp,       [] { return exponential(a()); }},
     // The exponent's text is evaluated first, deliberately.
-    {"pow",       2, false, [] { const double y = b(); return power(a(), y); }},
-    {"sqrt",      1, false, [] { return std::sqrt(a()); }},
-    {"factorial", 1, true,  factorial},
-    {"p",         2, true,  permutation},
-    {"c",         2, true,  combination},
+    {"pow",       2, false, "a,b", TextId::function_pow,       [] { const double y = b(); return power(a(), y); }},
+    {"sqrt",      1, false, "a",   TextId::function_sqrt,      [] { return std::sqrt(a()); }},
+    {"factorial", 1, true,  "a",   TextId::function_factorial, factorial},
+    {"p",         2, true,  "n,r", TextId::function_p,         permutation},
+    {"c",         2, true,  "n,r", TextId::function_c,         combination},
     // fmod(a, 360) * 2 * 3.141592653: the truncated constant is deliberate.
-    {"rtod",      1, false, [] { return std::fmod(a(), 360.0) * 2 * 3.141592653; }},
-    {"abs",       1, false, [] { return std::fabs(a()); }},
-    {"roff",      1, false, round_off},
-    {"ceil",      1, false, [] { return std::ceil(a()); }},
+    {"rtod",      1, false, "a",   TextId::function_rtod,      [] { return std::fmod(a(), 360.0) * 2 * 3.141592653; }},
+    {"abs",       1, false, "a",   TextId::function_abs,       [] { return std::fabs(a()); }},
+    {"roff",      1, false, "a",   TextId::function_roff,      round_off},
+    {"ceil",      1, false, "a",   TextId::function_ceil,      [] { return std::ceil(a()); }},
     // Four letters, "loor": the library has no "floor".
-    {"loor",      1, false, [] { return std::floor(a()); }},
-    {"not",       1, false, [] { return truth(a() == 0); }},
+    {"loor",      1, false, "a",   TextId::function_loor,      [] { return std::floor(a()); }},
+    {"not",       1, false, "a",   TextId::function_not,       [] { return truth(a() == 0); }},
     // The logical functions evaluate their second argument only when it can matter.
-    {"and",       2, false, [] { return truth(a() != 0 && b() != 0); }},
-    {"or",        2, false, [] { return truth(a() != 0 || b() != 0); }},
-    {"nand",      2, false, [] { return truth(!(a() != 0 && b() != 0)); }},
-    {"nor",       2, false, [] { return truth(!(a() != 0 || b() != 0)); }},
-    {"xor",       2, false, exclusive_or},
-    {"asin",      1, false, [] { return arc_sine(a()); }},
-    {"acos",      1, false, [] { return arc_cosine(a()); }},
-    {"atan",      1, false, [] { return arc_tangent(a()); }},
-    {"cosec",     1, false, [] { return 1 / sine(a()); }},
-    {"sec",       1, false, [] { return 1 / cosine(a()); }},
+    {"and",       2, false, "a,b", TextId::function_and,       [] { return truth(a() != 0 && b() != 0); }},
+    {"or",        2, false, "a,b", TextId::function_or,        [] { return truth(a() != 0 || b() != 0); }},
+    {"nand",      2, false, "a,b", TextId::function_nand,      [] { return truth(!(a() != 0 && b() != 0)); }},
+    {"nor",       2, false, "a,b", TextId::function_nor,       [] { return truth(!(a() != 0 || b() != 0)); }},
+    {"xor",       2, false, "a,b", TextId::function_xor,       exclusive_or},
+    {"asin",      1, false, "a",   TextId::function_asin,      [] { return arc_sine(a()); }},
+    {"acos",      1, false, "a",   TextId::function_acos,      [] { return arc_cosine(a()); }},
+    {"atan",      1, false, "a",   TextId::function_atan,      [] { return arc_tangent(a()); }},
+    {"cosec",     1, false, "a",   TextId::function_cosec,     [] { return 1 / sine(a()); }},
+    {"sec",       1, false, "a",   TextId::function_sec,       [] { return 1 / cosine(a()); }},
     // The reciprocal of the tangent, not cosine over sine.
-    {"cot",       1, false, [] { return 1 / tangent(a()); }},
-    {"sinh",      1, false, [] { const Hyperbolic h = hyperbolic_parts(); return (h.e1 - h.e2) * 0.5; }},
-    {"cosh",      1, false, [] { const Hyperbolic h = hyperbolic_parts(); return (h.e1 + h.e2) * 0.5; }},
-    {"sum",       2, false, [] { const double x = a(); return x + b(); }},
+    {"cot",       1, false, "a",   TextId::function_cot,       [] { return 1 / tangent(a()); }},
+    {"sinh",      1, false, "a",   TextId::function_sinh,      [] { const Hyperbolic h = hyperbolic_parts(); return (h.e1 - h.e2) * 0.5; }},
+    {"cosh",      1, false, "a",   TextId::function_cosh,      [] { const Hyperbolic h = hyperbolic_parts(); return (h.e1 + h.e2) * 0.5; }},
+    {"sum",       2, false, "a,b", TextId::function_sum,       [] { const double x = a(); return x + b(); }},
 };
 // clang-format on
+
+// The parameters name as many arguments as the function reads.
+static_assert(
+    [] {
+      for (const FunctionRow& row : function_table) {
+        int commas = 0;
+        for (const char c : row.parameters)
+          commas += c == ',' ? 1 : 0;
+        if (commas + 1 != row.arguments)
+          return false;
+      }
+      return true;
+    }(),
+    "each row's parameters match its number of arguments");
 
 constexpr std::size_t longest_name = [] {
   std::size_t longest = 0;
@@ -284,6 +301,15 @@ FunctionRef find_function_row(std::string_view name) {
   if (row == nullptr)
     return {-1, 0, false};
   return {static_cast<int>(row - function_table), row->arguments, row->counts};
+}
+
+std::size_t function_count() {
+  return std::size(function_table);
+}
+
+FunctionDescription describe_function(std::size_t row) {
+  const FunctionRow& function = function_table[row];
+  return {function.name, function.parameters, function.description};
 }
 
 double compute_with_terms(int row, const Terms& first, const Terms& second) {

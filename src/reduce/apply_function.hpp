@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "arith/evaluate_flat.hpp"
+#include "console/texts.hpp"
 
 namespace hoshikaze {
 
@@ -27,6 +28,17 @@ struct FunctionRef {
   bool counts;
 };
 FunctionRef find_function_row(std::string_view name);
+
+// The number of functions, and what the help says of the function of `row`
+// (0 to function_count() - 1, in the library's order): its name, its
+// parameters ("a", "a,b", "n,r") and the English row of its description.
+struct FunctionDescription {
+  std::string_view name;
+  std::string_view parameters;
+  TextId description;
+};
+std::size_t function_count();
+FunctionDescription describe_function(std::size_t row);
 
 // The value of the function of `row` with its arguments given as terms, `first`
 // for a and `second` for b (unused by a function of one argument), evaluated as
