@@ -3,8 +3,9 @@
 # pane on a UTF-8 terminal, keys are typed into it, and the screen, the exit
 # status and the history file must be exactly as expected. Each scene starts
 # the program afresh in a pane of its own, with a scratch home directory. One
-# scene shows the scripted mode's messages on the same terminal, one the
-# terminal read as it is where libedit cannot be loaded.
+# scene shows the scripted mode's messages on the same terminal, two the
+# terminal read as it is: where libedit cannot be loaded, and under a locale
+# whose character set the prompt is no text of.
 # Usage: line_editing.sh PROGRAM REFUSE_DLOPEN_LIBRARY [no-editing]   (exit 77:
 # skipped; "no-editing" says that the build has no line editor, which CI does
 # not accept; the library is refuse_dlopen.cpp's)
@@ -285,6 +286,32 @@ ${prompt}2+3
 ${prompt}
 終了します
 SCREEN
+[ "$(cat "$history_file")" = "$before" ] || {
+  echo "the history file changed without the line editor" >&2
+  failures=$((failures + 1))
+}
+
+echo "== under the C locale the prompt is no text of its character set: the terminal is read as it is"
+# The prompt in UTF-8 (--encoding), which the C locale cannot decode.
+printf '#!/bin/sh\nexec "%s" --encoding=utf-8\n' "$program" >"$scratch/prompt_in_utf8"
+chmod +x "$scratch/prompt_in_utf8"
+editing_program=$program
+program=$scratch/prompt_in_utf8
+start LC_ALL=C
+if libedit_loaded; then
+  echo "libedit was loaded under the C locale" >&2
+  failures=$((failures + 1))
+fi
+keys 2+3 Enter
+keys C-d
+wait_until pane_ended
+expect_screen c_locale 0 <<SCREEN
+${prompt}2+3
+2+3=5.000000
+${prompt}
+終了します
+SCREEN
+program=$editing_program
 [ "$(cat "$history_file")" = "$before" ] || {
   echo "the history file changed without the line editor" >&2
   failures=$((failures + 1))
