@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installation and the Debian package: cmake --install into a scratch prefix
-# must give exactly the program, its compressed manual page, the copyright
+# must give exactly the program, its compressed manual pages (English, and
+# Japanese under ja/, which man picks under a Japanese locale), the copyright
 # file and the changelog, the program must run from there, the .deb that cpack
 # builds must hold the same files, lintian must find no error or warning, and
 # the packaged program must read right on a UTF-8 terminal with nothing else.
@@ -28,17 +29,34 @@ expect_runs() {  # PROGRAM: answers the shortest transcript byte for byte
 
 echo "== cmake --install"
 cmake --install build/release --prefix "$scratch/prefix" >/dev/null
-installed=(bin/hoshikaze share/man/man1/hoshikaze.1.gz
+installed=(bin/hoshikaze share/man/man1/hoshikaze.1.gz share/man/ja/man1/hoshikaze.1.gz
   share/doc/hoshikaze/copyright share/doc/hoshikaze/changelog.gz)
 (cd "$scratch/prefix" && find . ! -type d) | expect_files "${installed[@]}"
 expect_runs "$scratch/prefix/bin/hoshikaze"
-# The manual page must render without a warning from groff.
-LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$scratch/prefix/share/man/man1/hoshikaze.1.gz" \
-  2>"$scratch/man-warnings" >/dev/null
-if [ -s "$scratch/man-warnings" ]; then
-  cat "$scratch/man-warnings" >&2
-  exit 1
-fi
+# Each manual page must render without a warning from groff, the Japanese
+# one under a Japanese locale (.ci/run generates ja_JP.UTF-8) and C.UTF-8.
+man_renders() {  # LOCALE PAGE
+  LC_ALL=$1 MANWIDTH=80 man --warnings -l "$2" 2>"$scratch/man-warnings" >/dev/null
+  if [ -s "$scratch/man-warnings" ]; then
+    echo "groff warns on $2 under $1:" >&2
+    cat "$scratch/man-warnings" >&2
+    exit 1
+  fi
+}
+man_renders C.UTF-8 "$scratch/prefix/share/man/man1/hoshikaze.1.gz"
+man_renders C.UTF-8 "$scratch/prefix/share/man/ja/man1/hoshikaze.1.gz"
+man_renders ja_JP.UTF-8 "$scratch/prefix/share/man/ja/man1/hoshikaze.1.gz"
+# man finds the Japanese page under ja_JP.UTF-8, the English one elsewhere.
+man_finds() {  # LOCALE PAGE
+  local found
+  found=$(env -u LANGUAGE LC_ALL=$1 MANPATH="$scratch/prefix/share/man" man -w hoshikaze)
+  [ "$found" = "$scratch/prefix/share/man/$2" ] || {
+    echo "man under $1 finds $found, not share/man/$2" >&2
+    exit 1
+  }
+}
+man_finds ja_JP.UTF-8 ja/man1/hoshikaze.1.gz
+man_finds C.UTF-8 man1/hoshikaze.1.gz
 
 echo "== cpack -G DEB"
 (cd build/release && cpack -G DEB -B "$scratch/package" >/dev/null)
@@ -52,6 +70,10 @@ fi
 dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | expect_files "${installed[@]/#/usr/}"
 dpkg-deb -x "$deb" "$scratch/unpacked"
 expect_runs "$scratch/unpacked/usr/bin/hoshikaze"
+# Its help in the locale's language, as the transcripts have it.
+env -i LANG=ja_JP.UTF-8 "$scratch/unpacked/usr/bin/hoshikaze" --help |
+  cmp - tests/transcripts/option_help_japanese.out
+env -i LANG=C.UTF-8 "$scratch/unpacked/usr/bin/hoshikaze" --help | cmp - tests/transcripts/option_help.out
 
 echo "== lintian"
 # Every tag is shown, informational ones too; errors and warnings fail.

@@ -1,5 +1,6 @@
-# Installation (the program into bin/, its compressed manual page into
-# share/man/man1/, the copyright file and changelog into share/doc/hoshikaze/)
+# Installation (the program into bin/, its compressed manual pages into
+# share/man/man1/ and, the Japanese one, share/man/ja/man1/, the copyright file
+# and changelog into share/doc/hoshikaze/)
 # and the Debian package that cpack -G DEB builds from it.
 include(GNUInstallDirs)
 
@@ -16,18 +17,22 @@ if(NOT WIN32)
   set(doc_dir ${CMAKE_CURRENT_BINARY_DIR}/doc)
   configure_file(doc/copyright ${doc_dir}/copyright @ONLY)
   configure_file(doc/changelog ${doc_dir}/changelog @ONLY)
+  # The Japanese page is installed under the English page's name, in ja/.
   add_custom_command(
-    OUTPUT ${doc_dir}/hoshikaze.1.gz ${doc_dir}/changelog.gz
+    OUTPUT ${doc_dir}/hoshikaze.1.gz ${doc_dir}/ja/hoshikaze.1.gz ${doc_dir}/changelog.gz
     COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/doc/hoshikaze.1 ${doc_dir}/hoshikaze.1
     COMMAND ${HOSHIKAZE_GZIP} -9nf ${doc_dir}/hoshikaze.1
+    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/doc/hoshikaze.ja.1 ${doc_dir}/ja/hoshikaze.1
+    COMMAND ${HOSHIKAZE_GZIP} -9nf ${doc_dir}/ja/hoshikaze.1
     COMMAND ${CMAKE_COMMAND} -E copy ${doc_dir}/changelog ${doc_dir}/changelog.copy
     COMMAND ${HOSHIKAZE_GZIP} -9nf ${doc_dir}/changelog
     COMMAND ${CMAKE_COMMAND} -E rename ${doc_dir}/changelog.copy ${doc_dir}/changelog
-    DEPENDS doc/hoshikaze.1 ${doc_dir}/changelog
-    COMMENT "Compressing the manual page and the changelog")
+    DEPENDS doc/hoshikaze.1 doc/hoshikaze.ja.1 ${doc_dir}/changelog
+    COMMENT "Compressing the manual pages and the changelog")
   add_custom_target(hoshikaze_compressed_docs ALL
-    DEPENDS ${doc_dir}/hoshikaze.1.gz ${doc_dir}/changelog.gz)
+    DEPENDS ${doc_dir}/hoshikaze.1.gz ${doc_dir}/ja/hoshikaze.1.gz ${doc_dir}/changelog.gz)
   install(FILES ${doc_dir}/hoshikaze.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  install(FILES ${doc_dir}/ja/hoshikaze.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/ja/man1)
   install(FILES ${doc_dir}/copyright ${doc_dir}/changelog.gz
           DESTINATION ${CMAKE_INSTALL_DOCDIR})
 endif()
