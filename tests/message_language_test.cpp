@@ -55,7 +55,8 @@ const LanguageCase language_cases[] = {
 
 TEST(MessageLanguageTest, FromTheLocaleVariables) {
   const auto shown = [](const char* value) {
-    return value == nullptr ? std::string("(unset)") : std::string(1, '"').append(value).append(1, '"');
+    return value == nullptr ? std::string("(unset)")
+                            : std::string(1, '"').append(value).append(1, '"');
   };
   for (const LanguageCase& row : language_cases) {
     const LocaleVariables& v = row.variables;

@@ -39,18 +39,18 @@ constexpr EncodingName encoding_names[] = {
 
 struct OptionRow {
   std::string_view long_name;   // without the leading "--"
-  char short_name;              // '\0': none
-  bool Options::*flag;          // the flag the option sets, or nullptr for --encoding
   std::string_view value_name;  // the value it takes after "=" or as the next argument
+  bool Options::*flag;          // the flag the option sets, or nullptr for --encoding
+  char short_name;              // '\0': none
   TextId help;                  // the English row of its description
 };
 
 constexpr OptionRow option_rows[] = {
-    {"quiet", 'q', &Options::quiet, "", TextId::help_quiet},
-    {"encoding", '\0', nullptr, "ENCODING", TextId::help_encoding},
-    {"no-history", '\0', &Options::no_history, "", TextId::help_no_history},
-    {"help", 'h', &Options::help, "", TextId::help_help},
-    {"version", '\0', &Options::version, "", TextId::help_version},
+    {"quiet", "", &Options::quiet, 'q', TextId::help_quiet},
+    {"encoding", "ENCODING", nullptr, '\0', TextId::help_encoding},
+    {"no-history", "", &Options::no_history, '\0', TextId::help_no_history},
+    {"help", "", &Options::help, 'h', TextId::help_help},
+    {"version", "", &Options::version, '\0', TextId::help_version},
 };
 
 // Writes `reason` (a row of TextKind::command_line), the argument in quotes,
