@@ -53,8 +53,9 @@ constexpr OptionRow option_rows[] = {
     {"version", "", &Options::version, '\0', TextId::help_version},
 };
 
-// Writes `reason` (a row of TextKind::command_line), the argument in quotes,
-// a line end, and the usage line to standard error, in `language`.
+// Writes `reason` (a row of TextKind::command_line), the argument in quotes
+// and a line end, then for an unknown encoding the known ones, then the usage
+// line, to standard error, in `language`.
 bool usage_error(TextId reason, std::string_view argument, MessageLanguage language) {
   const std::string_view text = command_line_text(reason, language);
   std::fprintf(stderr, "%.*s '%.*s'\n", static_cast<int>(text.size()), text.data(),
