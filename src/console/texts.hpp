@@ -325,16 +325,16 @@ inline constexpr Text texts[] = {
      "In the dialogue every word typed is one expression, such as (1+2)*3 or\n"
      "p(9,5); blanks separate words. esc, or Ctrl-D on an empty line (the end of\n"
      "the input), ends it; var shows the version. There is no help command.\n"
-     "After a refused word the calculator asks again, and the word typed then is\n"
-     "always taken as an expression: an esc there is computed (calc_syntaxerror!,\n"
-     "esc=0.000000), and the next esc ends the dialogue.\n",
+     "After a refused word the calculator asks for that expression again, so the\n"
+     "word typed then is always taken as an expression: an esc there is computed\n"
+     "(calc_syntaxerror!, esc=0.000000), and the next esc ends the dialogue.\n",
      "\n"
      "In the dialogue every word typed is one expression, such as (1+2)*3 or\n"
      "p(9,5); blanks separate words. esc, or Ctrl-D on an empty line (the end of\n"
      "the input), ends it; var shows the version. There is no help command.\n"
-     "After a refused word the calculator asks again, and the word typed then is\n"
-     "always taken as an expression: an esc there is computed (calc_syntaxerror!,\n"
-     "esc=0.000000), and the next esc ends the dialogue.\n"},
+     "After a refused word the calculator asks for that expression again, so the\n"
+     "word typed then is always taken as an expression: an esc there is computed\n"
+     "(calc_syntaxerror!, esc=0.000000), and the next esc ends the dialogue.\n"},
     {TextId::help_dialogue_ja, TextKind::command_line,
      "\n"
      "\x91\xce\x98\x62\x82\xc5\x82\xcd\x81\x41\x93\xfc\x97\xcd\x82\xb5\x82\xbd\x8c\xea"
@@ -348,20 +348,21 @@ inline constexpr Text texts[] = {
      "var \x82\xc5\x83\x6f\x81\x5b\x83\x57\x83\x87\x83\x93\x82\xf0\x95\x5c\x8e\xa6\x82\xb5"
      "\x82\xdc\x82\xb7\x81\x42help \x82\xc6\x82\xa2\x82\xa4\x83\x52\x83\x7d\x83\x93"
      "\x83\x68\x82\xcd\x82\xa0\x82\xe8\x82\xdc\x82\xb9\x82\xf1\x81\x42\n"
-     "\x8e\x67\x82\xa6\x82\xc8\x82\xa2\x8c\xea\x82\xcc\x82\xa0\x82\xc6\x82\xcd\x95\xb7"
-     "\x82\xab\x92\xbc\x82\xb3\x82\xea\x81\x41\x82\xbb\x82\xb1\x82\xc5\x93\xfc\x97\xcd"
-     "\x82\xb5\x82\xbd\x8c\xea\x82\xcd\x95\x4b\x82\xb8\x8e\xae\x82\xc6\x82\xb5\x82\xc4"
-     "\x88\xb5\x82\xed\x82\xea\x82\xdc\x82\xb7\x81\x42\n"
-     "\x82\xbb\x82\xb1\x82\xc5\x82\xcc esc \x82\xcd\x8c\x76\x8e\x5a\x82\xb3\x82\xea"
-     " (calc_syntaxerror!, esc=0.000000)\x81\x41\n"
+     "\x8e\x67\x82\xa6\x82\xc8\x82\xa2\x8c\xea\x82\xcc\x82\xa0\x82\xc6\x82\xcd\x82\xbb"
+     "\x82\xcc\x8e\xae\x82\xf0\x95\xb7\x82\xab\x92\xbc\x82\xb7\x82\xcc\x82\xc5\x81\x41"
+     "\x82\xbb\x82\xb1\x82\xc5\x93\xfc\x97\xcd\x82\xb5\x82\xbd\x8c\xea\x82\xcd\x95\x4b"
+     "\x82\xb8\x8e\xae\x82\xc6\x82\xb5\x82\xc4\n"
+     "\x88\xb5\x82\xed\x82\xea\x82\xdc\x82\xb7\x81\x42\x82\xbb\x82\xb1\x82\xc5\x82\xcc"
+     " esc \x82\xcd\x8c\x76\x8e\x5a\x82\xb3\x82\xea (calc_syntaxerror!, esc=0.00000"
+     "0)\x81\x41\n"
      "\x8e\x9f\x82\xcc esc \x82\xc5\x91\xce\x98\x62\x82\xaa\x8f\x49\x82\xed\x82\xe8"
      "\x82\xdc\x82\xb7\x81\x42\n",
      "\n"
      "対話では、入力した語の一つひとつが (1+2)*3 や p(9,5) のような式です。\n"
      "語は空白で区切ります。esc か、空の行での Ctrl-D (入力の終わり) で終了し、\n"
      "var でバージョンを表示します。help というコマンドはありません。\n"
-     "使えない語のあとは聞き直され、そこで入力した語は必ず式として扱われます。\n"
-     "そこでの esc は計算され (calc_syntaxerror!, esc=0.000000)、\n"
+     "使えない語のあとはその式を聞き直すので、そこで入力した語は必ず式として\n"
+     "扱われます。そこでの esc は計算され (calc_syntaxerror!, esc=0.000000)、\n"
      "次の esc で対話が終わります。\n"},
     {TextId::help_functions, TextKind::command_line,
      "\n"
@@ -452,8 +453,8 @@ inline constexpr Text texts[] = {
      " \x82\xc8\x82\xe7 0",
      "n(n-1)…(n-r+1) の r 個の積。r が 0 なら 0"},
     {TextId::function_c, TextKind::command_line,
-     "not the binomial coefficient: a product of its own, c(5,2) is 15",
-     "not the binomial coefficient: a product of its own, c(5,2) is 15"},
+     "not the binomial coefficient: its own product, c(5,2) is 15",
+     "not the binomial coefficient: its own product, c(5,2) is 15"},
     {TextId::function_c_ja, TextKind::command_line,
      "\x93\xf1\x8d\x80\x8c\x57\x90\x94\x82\xc5\x82\xcd\x82\xc8\x82\xad\x93\xc6\x8e\xa9"
      "\x82\xcc\x90\xcf (c(5,2) \x82\xcd 15)",
