@@ -167,12 +167,19 @@ TEST(HelpTest, UsageErrorsInTheLanguageGiven) {
       {"--encoding", TextId::option_needs_a_value},
       {"--encoding=latin1", TextId::unknown_encoding},
   };
-  for (const MessageLanguage language : every_language) {
+  // The language as parse_options asks for it, one source a language.
+  const MessageLanguageSource sources[] = {
+      [] { return MessageLanguage::english; },
+      [] { return MessageLanguage::japanese_utf8; },
+      [] { return MessageLanguage::japanese_sjis; },
+  };
+  for (const MessageLanguageSource source : sources) {
+    const MessageLanguage language = source();
     for (const ErrorCase& row : rows) {
       SCOPED_TRACE(std::string(row.argument) + " " + std::to_string(static_cast<int>(language)));
       const char* argv[] = {"hoshikaze", row.argument};
       testing::internal::CaptureStderr();
-      EXPECT_FALSE(parse_options(2, argv, language));
+      EXPECT_FALSE(parse_options(2, argv, source));
       const std::string error = testing::internal::GetCapturedStderr();
       std::string expected = std::string(command_line_text(row.reason, language)) + " '" +
                              (row.reason == TextId::unknown_encoding ? "latin1" : row.argument) +

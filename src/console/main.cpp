@@ -45,8 +45,7 @@ int main(int argc, char** argv) {
   hoshikaze::use_extended_precision();  // before any long double arithmetic
   hoshikaze::install_signal_handlers();
   // The help and the option errors speak the locale's language.
-  const hoshikaze::MessageLanguage language = hoshikaze::environment_message_language();
-  if (!hoshikaze::parse_options(argc, argv, language))
+  if (!hoshikaze::parse_options(argc, argv, hoshikaze::environment_message_language))
     return usage_status;
   const std::optional<hoshikaze::TextEncoding> forced =
       forced_encoding(hoshikaze::options.encoding);
@@ -62,7 +61,7 @@ int main(int argc, char** argv) {
 #endif
   if (hoshikaze::options.help || hoshikaze::options.version) {
     if (hoshikaze::options.help)
-      hoshikaze::write_help(language);
+      hoshikaze::write_help(hoshikaze::environment_message_language());
     else
       hoshikaze::write_version();
     hoshikaze::flush_output();

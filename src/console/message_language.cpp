@@ -70,6 +70,10 @@ MessageLanguage message_language(const LocaleVariables& variables) {
   return MessageLanguage::english;
 }
 
+MessageLanguage english_messages() {
+  return MessageLanguage::english;
+}
+
 MessageLanguage environment_message_language() {
 #ifdef _WIN32
   return MessageLanguage::english;

@@ -28,6 +28,9 @@ struct LocaleVariables {
 // a Japanese locale (ja_JP.SJIS); English otherwise.
 MessageLanguage message_language(const LocaleVariables& variables);
 
+// MessageLanguage::english, whatever the environment says.
+MessageLanguage english_messages();
+
 // message_language of this process's environment; always English on Windows,
 // whose programs take no language from these variables.
 MessageLanguage environment_message_language();

@@ -55,8 +55,9 @@ constexpr OptionRow option_rows[] = {
 
 // Writes `reason` (a row of TextKind::command_line), the argument in quotes
 // and a line end, then for an unknown encoding the known ones, then the usage
-// line, to standard error, in `language`.
-bool usage_error(TextId reason, std::string_view argument, MessageLanguage language) {
+// line, to standard error, in the language `source` gives.
+bool usage_error(TextId reason, std::string_view argument, MessageLanguageSource source) {
+  const MessageLanguage language = source();
   const std::string_view text = command_line_text(reason, language);
   std::fprintf(stderr, "%.*s '%.*s'\n", static_cast<int>(text.size()), text.data(),
                static_cast<int>(argument.size()), argument.data());
@@ -85,7 +86,7 @@ const OptionRow* short_option(char name) {
   return nullptr;
 }
 
-bool set_encoding(std::string_view value, MessageLanguage language) {
+bool set_encoding(std::string_view value, MessageLanguageSource language) {
   for (const EncodingName& row : encoding_names) {
     if (equal_ignoring_ascii_case(row.name, value)) {
       options.encoding = row.encoding;
@@ -121,7 +122,7 @@ bool is_expression(std::string_view argument) {
 
 }  // namespace
 
-bool parse_options(int argc, const char* const* argv, MessageLanguage language) {
+bool parse_options(int argc, const char* const* argv, MessageLanguageSource language) {
   options = Options{};
   const std::span<const char* const> arguments(argv, static_cast<std::size_t>(argc));
   int index = 1;

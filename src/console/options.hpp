@@ -33,9 +33,11 @@ extern Options options;
 // "-2*3" needs no "--". True when the line is well formed; otherwise writes
 // "hoshikaze: " and the reason with the argument, then (for an unknown
 // encoding) the known encodings, then the usage line, to standard error in
-// `language` and returns false (the caller exits with 2).
+// the language `language` gives, and returns false (the caller exits with 2).
+// `language` is asked only then, so a well-formed line costs no look-up.
+using MessageLanguageSource = MessageLanguage (*)();
 bool parse_options(int argc, const char* const* argv,
-                   MessageLanguage language = MessageLanguage::english);
+                   MessageLanguageSource language = english_messages);
 
 // Writes the help to standard output in `language`: the usage line, one line
 // for each option, how the dialogue is used and left, one line for each

@@ -1,5 +1,5 @@
-// apply_function: one const table of {name, the help's parameters, arguments,
-// counting loop, the help's description, handler} rows in the fixed order of
+// apply_function: one const table of {name, arguments, counting loop, the
+// help's parameters and description, handler} rows in the fixed order of
 // the library, found by the whole, case-sensitive name (no two rows share one:
 // the name index is not built otherwise). Each handler evaluates its own
 // argument texts, since their order and number are visible through the
@@ -159,56 +159,62 @@ Hyperbolic hyperbolic_parts() {
   return {e1, e2};
 }
 
+// The parameters the help shows, as a byte, so that a row stays 32 bytes.
+enum class Parameters : std::uint8_t { a, a_b, n_r };
+constexpr std::string_view parameter_names[] = {"a", "a,b", "n,r"};
+
 struct FunctionRow {
   std::string_view name;
-  std::string_view parameters;  // for the help: "a", "a,b" or "n,r"
-  int arguments;                // how many of a and b it may read: 1 or 2
-  bool counts;                  // a counting loop, whose steps the loop budget pays for
-  TextId description;           // for the help: the English row of its one-line description
+  int arguments;          // how many of a and b it may read: 1 or 2
+  bool counts;            // a counting loop, whose steps the loop budget pays for
+  Parameters parameters;  // for the help
+  TextId description;     // for the help: the English row of its one-line description
   double (*compute)();
 };
+static_assert(sizeof(FunctionRow) == 32, "a row a power of two bytes: its index is a shift");
 
 // clang-format off
+using P = Parameters;
 constexpr FunctionRow function_table[] = {
-    {"nofunc",    "a",   1, false, TextId::function_nofunc,    [] { return a(); }},
-    {"sin",       "a",   1, false, TextId::function_sin,       [] { return sine(a()); }},
-    {"cos",       "a",   1, false, TextId::function_cos,       [] { return cosine(a()); }},
-    {"tan",       "a",   1, false, TextId::function_tan,       [] { return tangent(a()); }},
-    {"ln",        "a",   1, false, TextId::function_ln,        [] { return natural_log(a()); }},
-    {"log10",     "a",   1, false, TextId::function_log10,     [] { return common_log(a()); }},
+    {"nofunc",    1, false, P::a,   TextId::function_nofunc,    [] { return a(); }},
+    {"sin",       1, false, P::a,   TextId::function_sin,       [] { return sine(a()); }},
+    {"cos",       1, false, P::a,   TextId::function_cos,       [] { return cosine(a()); }},
+    {"tan",       1, false, P::a,   TextId::function_tan,       [] { return tangent(a()); }},
+    {"ln",        1, false, P::a,   TextId::function_ln,        [] { return natural_log(a()); }},
+    {"log10",     1, false, P::a,   TextId::function_log10,     [] { return common_log(a()); }},
     // The logarithm of a to the base b; ln(a) is taken before b is evaluated.
-    {"log",       "a,b", 2, false, TextId::function_log,       [] { const double ln_a = natural_log(a()); return ln_a / natural_log(b()); }},
-    {"exp",       "a",   1, false, TextId::function_exp,       [] { return exponential(a()); }},
+    {"log",       2, false, P::a_b, TextId::function_log,       [] { const double ln_a = natural_log(a()); return ln_a / natural_log(b()); }},
+    {"exp",       1, false, P::a,   TextId::function_exp,       [] { return exponential(a()); }},
     // The exponent's text is evaluated first, deliberately.
-    {"pow",       "a,b", 2, false, TextId::function_pow,       [] { const double y = b(); return power(a(), y); }},
-    {"sqrt",      "a",   1, false, TextId::function_sqrt,      [] { return std::sqrt(a()); }},
-    {"factorial", "a",   1, true,  TextId::function_factorial, factorial},
-    {"p",         "n,r", 2, true,  TextId::function_p,         permutation},
-    {"c",         "n,r", 2, true,  TextId::function_c,         combination},
+    {"pow",       2, false, P::a_b, TextId::function_pow,       [] { const double y = b(); return power(a(), y); }},
+    {"sqrt",      1, false, P::a,   TextId::function_sqrt,      [] { return std::sqrt(a()); }},
+    {"factorial", 1, true,  P::a,   TextId::function_factorial, factorial},
+    {"p",         2, true,  P::n_r, TextId::function_p,         permutation},
+    {"c",         2, true,  P::n_r, TextId::function_c,         combination},
     // fmod(a, 360) * 2 * 3.141592653: the truncated constant is deliberate.
-    {"rtod",      "a",   1, false, TextId::function_rtod,      [] { return std::fmod(a(), 360.0) * 2 * 3.141592653; }},
-    {"abs",       "a",   1, false, TextId::function_abs,       [] { return std::fabs(a()); }},
-    {"roff",      "a",   1, false, TextId::function_roff,      round_off},
-    {"ceil",      "a",   1, false, TextId::function_ceil,      [] { return std::ceil(a()); }},
+    {"rtod",      1, false, P::a,   TextId::function_rtod,      [] { return std::fmod(a(), 360.0) * 2 * 3.141592653; }},
+    {"abs",       1, false, P::a,   TextId::function_abs,       [] { return std::fabs(a()); }},
+    {"roff",      1, false, P::a,   TextId::function_roff,      round_off},
+    {"ceil",      1, false, P::a,   TextId::function_ceil,      [] { return std::ceil(a()); }},
     // Four letters, "loor": the library has no "floor".
-    {"loor",      "a",   1, false, TextId::function_loor,      [] { return std::floor(a()); }},
-    {"not",       "a",   1, false, TextId::function_not,       [] { return truth(a() == 0); }},
+    {"loor",      1, false, P::a,   TextId::function_loor,      [] { return std::floor(a()); }},
+    {"not",       1, false, P::a,   TextId::function_not,       [] { return truth(a() == 0); }},
     // The logical functions evaluate their second argument only when it can matter.
-    {"and",       "a,b", 2, false, TextId::function_and,       [] { return truth(a() != 0 && b() != 0); }},
-    {"or",        "a,b", 2, false, TextId::function_or,        [] { return truth(a() != 0 || b() != 0); }},
-    {"nand",      "a,b", 2, false, TextId::function_nand,      [] { return truth(!(a() != 0 && b() != 0)); }},
-    {"nor",       "a,b", 2, false, TextId::function_nor,       [] { return truth(!(a() != 0 || b() != 0)); }},
-    {"xor",       "a,b", 2, false, TextId::function_xor,       exclusive_or},
-    {"asin",      "a",   1, false, TextId::function_asin,      [] { return arc_sine(a()); }},
-    {"acos",      "a",   1, false, TextId::function_acos,      [] { return arc_cosine(a()); }},
-    {"atan",      "a",   1, false, TextId::function_atan,      [] { return arc_tangent(a()); }},
-    {"cosec",     "a",   1, false, TextId::function_cosec,     [] { return 1 / sine(a()); }},
-    {"sec",       "a",   1, false, TextId::function_sec,       [] { return 1 / cosine(a()); }},
+    {"and",       2, false, P::a_b, TextId::function_and,       [] { return truth(a() != 0 && b() != 0); }},
+    {"or",        2, false, P::a_b, TextId::function_or,        [] { return truth(a() != 0 || b() != 0); }},
+    {"nand",      2, false, P::a_b, TextId::function_nand,      [] { return truth(!(a() != 0 && b() != 0)); }},
+    {"nor",       2, false, P::a_b, TextId::function_nor,       [] { return truth(!(a() != 0 || b() != 0)); }},
+    {"xor",       2, false, P::a_b, TextId::function_xor,       exclusive_or},
+    {"asin",      1, false, P::a,   TextId::function_asin,      [] { return arc_sine(a()); }},
+    {"acos",      1, false, P::a,   TextId::function_acos,      [] { return arc_cosine(a()); }},
+    {"atan",      1, false, P::a,   TextId::function_atan,      [] { return arc_tangent(a()); }},
+    {"cosec",     1, false, P::a,   TextId::function_cosec,     [] { return 1 / sine(a()); }},
+    {"sec",       1, false, P::a,   TextId::function_sec,       [] { return 1 / cosine(a()); }},
     // The reciprocal of the tangent, not cosine over sine.
-    {"cot",       "a",   1, false, TextId::function_cot,       [] { return 1 / tangent(a()); }},
-    {"sinh",      "a",   1, false, TextId::function_sinh,      [] { const Hyperbolic h = hyperbolic_parts(); return (h.e1 - h.e2) * 0.5; }},
-    {"cosh",      "a",   1, false, TextId::function_cosh,      [] { const Hyperbolic h = hyperbolic_parts(); return (h.e1 + h.e2) * 0.5; }},
-    {"sum",       "a,b", 2, false, TextId::function_sum,       [] { const double x = a(); return x + b(); }},
+    {"cot",       1, false, P::a,   TextId::function_cot,       [] { return 1 / tangent(a()); }},
+    {"sinh",      1, false, P::a,   TextId::function_sinh,      [] { const Hyperbolic h = hyperbolic_parts(); return (h.e1 - h.e2) * 0.5; }},
+    {"cosh",      1, false, P::a,   TextId::function_cosh,      [] { const Hyperbolic h = hyperbolic_parts(); return (h.e1 + h.e2) * 0.5; }},
+    {"sum",       2, false, P::a_b, TextId::function_sum,       [] { const double x = a(); return x + b(); }},
 };
 // clang-format on
 
@@ -217,7 +223,7 @@ static_assert(
     [] {
       for (const FunctionRow& row : function_table) {
         int commas = 0;
-        for (const char c : row.parameters)
+        for (const char c : parameter_names[static_cast<std::size_t>(row.parameters)])
           commas += c == ',' ? 1 : 0;
         if (commas + 1 != row.arguments)
           return false;
@@ -309,7 +315,8 @@ std::size_t function_count() {
 
 FunctionDescription describe_function(std::size_t row) {
   const FunctionRow& function = function_table[row];
-  return {function.name, function.parameters, function.description};
+  return {function.name, parameter_names[static_cast<std::size_t>(function.parameters)],
+          function.description};
 }
 
 double compute_with_terms(int row, const Terms& first, const Terms& second) {
