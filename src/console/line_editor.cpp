@@ -1,25 +1,31 @@
 // The line editor over libedit, which it loads when it starts: emacs keys with
-// the usual shell bindings, the history with Up, Down and Ctrl-R, saved after
-// every line so that no way out (Ctrl-C included) loses what was typed. It
-// feeds the word reader whole lines, line end included, so the words of one
-// line are answered one by one as when they are read from the terminal itself.
+// the usual shell bindings, the history with Up, Down and Ctrl-R, each line
+// added to the history file as it is typed (history_store.hpp) so that no way
+// out (Ctrl-C included) loses it. It feeds the word reader whole lines, line
+// end included, so the words of one line are answered one by one as when they
+// are read from the terminal itself.
 #include "console/line_editor.hpp"
 
 #ifdef HOSHIKAZE_HAVE_LIBEDIT
 
 #include <poll.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <cwchar>
 #include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include "console/history_store.hpp"
 #include "console/libedit_library.hpp"
+#include "console/text_output.hpp"
 #include "console/word_reader.hpp"
 
 namespace hoshikaze {
@@ -27,9 +33,18 @@ namespace {
 
 EditLine* editor = nullptr;
 History* history_list = nullptr;
-std::string history_path;  // empty: nothing is saved
+HistoryFile history_file;           // written while history_file.use is usable
+std::string previous_line;          // the last line of this session's history, not added again
+bool history_failure_told = false;  // a failure of the history file is told once a run
 
-// The line that el_gets returned and the part of it not yet handed on.
+// The bytes of each invalid or cut sequence read since the last line began, in
+// order; each stands in the editor's line as U+FFFD.
+std::vector<std::string> refused_sequences;
+int pushed_back_byte = -1;  // a byte read that begins the next character, or -1
+
+// The line that el_gets returned (with the refused bytes put back) and the
+// part of it not yet handed on.
+std::string delivered_line;
 const char* line_rest = nullptr;
 std::size_t line_rest_length = 0;
 
@@ -78,27 +93,50 @@ constexpr KeySequence key_sequences[] = {
 
 constexpr int sequence_wait_ms = 50;  // a key's sequence comes at once; a lone ESC is Meta
 
-// One character from the terminal, decoded as the locale says; a byte that
-// begins no character is dropped, as libedit's own reader drops it. After a
-// signal (a resized window, a resumed job) the line is drawn again. Returns 1,
-// or 0 at the end of input, or -1 when the read fails.
+constexpr wchar_t replacement_character = L'\xFFFD';
+
+// Records `bytes` as a refused character and makes it U+FFFD in the line.
+int refuse_sequence(std::string bytes, wchar_t* character) {
+  refused_sequences.push_back(std::move(bytes));
+  *character = replacement_character;
+  return 1;
+}
+
+// One character from the terminal, decoded as the locale says. A byte that
+// begins no character, or a sequence cut short by a byte that cannot go on
+// with it, is one character of its own: U+FFFD, its bytes kept for the word
+// (refused_sequences); the byte that cut it begins the next character. After
+// a signal (a resized window, a resumed job) the line is drawn again. Returns
+// 1, or 0 at the end of input, or -1 when the read fails.
 int read_character(EditLine* line_editor, wchar_t* character) {
   std::mbstate_t state{};
+  std::string begun;  // the bytes of a character not yet whole
   for (;;) {
     char byte = 0;
-    const ssize_t got = read(0, &byte, 1);
-    if (got < 0 && errno == EINTR) {
-      libedit.el_set(line_editor, EL_REFRESH);
+    if (pushed_back_byte >= 0) {
+      byte = static_cast<char>(pushed_back_byte);
+      pushed_back_byte = -1;
+    } else {
+      const ssize_t got = read(0, &byte, 1);
+      if (got < 0 && errno == EINTR) {
+        libedit.el_set(line_editor, EL_REFRESH);
+        continue;
+      }
+      if (got == 0 && !begun.empty())
+        return refuse_sequence(begun, character);  // the end of input comes next
+      if (got <= 0)
+        return got == 0 ? 0 : -1;
+    }
+    const std::size_t decoded = std::mbrtowc(character, &byte, 1, &state);
+    if (decoded == static_cast<std::size_t>(-2)) {
+      begun += byte;  // more bytes of the same character follow
       continue;
     }
-    if (got <= 0)
-      return got == 0 ? 0 : -1;
-    const std::size_t decoded = std::mbrtowc(character, &byte, 1, &state);
-    if (decoded == static_cast<std::size_t>(-2))
-      continue;  // more bytes of the same character follow
     if (decoded == static_cast<std::size_t>(-1)) {
-      state = std::mbstate_t{};
-      continue;
+      if (begun.empty())
+        return refuse_sequence(std::string(1, byte), character);
+      pushed_back_byte = static_cast<unsigned char>(byte);
+      return refuse_sequence(begun, character);
     }
     return 1;
   }
@@ -106,8 +144,32 @@ int read_character(EditLine* line_editor, wchar_t* character) {
 
 // True when a byte comes from the terminal within `sequence_wait_ms`.
 bool byte_follows() {
+  if (pushed_back_byte >= 0)
+    return true;
   pollfd terminal{0, POLLIN, 0};
   return poll(&terminal, 1, sequence_wait_ms) > 0;
+}
+
+// `line` (el_gets's, `length` bytes) with the bytes of each refused sequence
+// in place of its U+FFFD. Where the line holds another number of them than
+// were refused while it was typed (one deleted, a line from the history, a
+// U+FFFD typed whole), none can be matched with its bytes and the line stays.
+std::string with_refused_bytes(const char* line, std::size_t length) {
+  std::string text(line, length);
+  char replacement[MB_LEN_MAX];
+  std::mbstate_t state{};
+  const std::size_t replacement_length = std::wcrtomb(replacement, replacement_character, &state);
+  if (refused_sequences.empty() || replacement_length == static_cast<std::size_t>(-1))
+    return text;
+  const std::string_view mark(replacement, replacement_length);
+  std::vector<std::size_t> places;
+  for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + 1))
+    places.push_back(at);
+  if (places.size() != refused_sequences.size())
+    return text;
+  for (std::size_t i = places.size(); i-- > 0;)
+    text.replace(places[i], replacement_length, refused_sequences[i]);
+  return text;
 }
 
 // libedit's character reader with key_sequences translated. A sequence that is
@@ -143,23 +205,43 @@ int read_translated_character(EditLine* line_editor, wchar_t* character) {
   return 1;
 }
 
-constexpr int history_size = 1000;  // lines kept, the oldest dropped first
-
-bool file_is_empty_or_missing(const char* path) {
-  struct stat status {};
-  return stat(path, &status) != 0 || status.st_size == 0;
-}
-
-void save_history() {
-  if (history_path.empty())
+// Tells, once in a run, that the history file failed with `error`.
+void tell_history_failure(int error) {
+  if (history_failure_told)
     return;
-  HistEvent event;
-  const mode_t old_mask = umask(077);  // the lines typed are the user's own business
-  libedit.history(history_list, &event, H_SAVE, history_path.c_str());
-  umask(old_mask);
+  history_failure_told = true;
+  write_error_text(TextId::history_failure, history_file.target + ": " + std::strerror(error));
 }
 
-// Keeps a typed line (without its line end) in the history, unless it is blank.
+// Reads the history file at `path` (none when empty) into the editor's list.
+void load_history(const std::string& path, bool adopt_bare_header) {
+  if (path.empty())
+    return;
+  history_file = open_history(path, adopt_bare_header);
+  if (history_file.use == HistoryUse::not_a_file)
+    write_error_text(TextId::history_not_a_file, path);
+  if (history_file.use == HistoryUse::failed)
+    tell_history_failure(history_file.error);
+  HistEvent event;
+  for (const std::string& line : history_file.lines)
+    libedit.history(history_list, &event, H_ENTER, line.c_str());
+  if (!history_file.lines.empty())
+    previous_line = history_file.lines.back();
+}
+
+void save_history_line(const std::string& line) {
+  if (history_file.use != HistoryUse::usable)
+    return;
+  bool still_usable = true;
+  const int error = append_history_line(history_file, line, still_usable);
+  if (!still_usable)
+    history_file.use = HistoryUse::none;
+  else if (error != 0)
+    tell_history_failure(error);
+}
+
+// Keeps a typed line (without its line end) in the history, unless it is
+// blank or the line kept last in this session.
 void remember_line(const char* line, std::size_t length) {
   while (length > 0 && std::strchr(" \t\n\v\f\r", line[length - 1]) != nullptr)
     --length;
@@ -168,10 +250,13 @@ void remember_line(const char* line, std::size_t length) {
     ++start;
   if (start == length)
     return;
-  const std::string text(line, length);
+  std::string text(line, length);
+  if (text == previous_line)
+    return;
   HistEvent event;
   libedit.history(history_list, &event, H_ENTER, text.c_str());
-  save_history();
+  save_history_line(text);
+  previous_line = std::move(text);
 }
 
 // The word reader's source: the rest of the last line, or a new one read with
@@ -183,14 +268,18 @@ std::ptrdiff_t read_edited_line(char* into, std::size_t capacity) {
     errno = 0;
     const char* line = libedit.el_gets(editor, &count);
     if (line == nullptr || count <= 0) {
+      refused_sequences.clear();
       if (count < 0 && errno == 0)
         errno = EIO;
       return count < 0 ? -1 : 0;
     }
     pending_prompt = "";
-    line_rest = line;
-    line_rest_length = static_cast<std::size_t>(count);
-    remember_line(line, line_rest_length);
+    const auto length = static_cast<std::size_t>(count);
+    remember_line(line, length);  // as the editor shows it, so that Up brings back the same
+    delivered_line = with_refused_bytes(line, length);
+    refused_sequences.clear();
+    line_rest = delivered_line.data();
+    line_rest_length = delivered_line.size();
   }
   const std::size_t given = line_rest_length < capacity ? line_rest_length : capacity;
   std::memcpy(into, line_rest, given);
@@ -201,7 +290,8 @@ std::ptrdiff_t read_edited_line(char* into, std::size_t capacity) {
 
 }  // namespace
 
-bool start_line_editor(const std::string& history_file, const char* prompt) {
+bool start_line_editor(const std::string& history_path, bool adopt_bare_history,
+                       const char* prompt) {
   if (editor != nullptr)
     return true;
   if (isatty(0) == 0 || isatty(1) == 0)
@@ -224,7 +314,7 @@ bool start_line_editor(const std::string& history_file, const char* prompt) {
     return false;
   history_list = libedit.history_init();
   HistEvent event;
-  libedit.history(history_list, &event, H_SETSIZE, history_size);
+  libedit.history(history_list, &event, H_SETSIZE, static_cast<int>(history_limit));
   // A line typed twice in a row is kept once.
   libedit.history(history_list, &event, H_SETUNIQUE, 1);
   libedit.el_set(editor, EL_EDITOR, "emacs");
@@ -238,11 +328,7 @@ bool start_line_editor(const std::string& history_file, const char* prompt) {
   libedit.el_set(editor, EL_GETCFN, read_translated_character);
   libedit.el_source(editor, nullptr);  // the user's ~/.editrc, as every libedit program reads it
 
-  history_path = history_file;
-  if (!history_path.empty() &&
-      libedit.history(history_list, &event, H_LOAD, history_path.c_str()) < 0 &&
-      !file_is_empty_or_missing(history_path.c_str()))
-    history_path.clear();  // not a history file: left as it is
+  load_history(history_path, adopt_bare_history);
   reset_word_reader(read_edited_line);
   return true;
 }
@@ -270,7 +356,8 @@ void stop_line_editor() {
 
 namespace hoshikaze {
 
-bool start_line_editor(const std::string& /*history_path*/, const char* /*prompt*/) {
+bool start_line_editor(const std::string& /*history_path*/, bool /*adopt_bare_history*/,
+                       const char* /*prompt*/) {
   return false;
 }
 

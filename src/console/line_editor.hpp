@@ -12,10 +12,13 @@ namespace hoshikaze {
 // the build has one, `prompt` (the prompt as it is written to the terminal) is
 // text in the terminal's character set, so that the editor can measure it, and
 // libedit can be loaded (only then is it); from then on the word reader takes
-// its lines from it. Loads the history from `history_file` (none when empty)
-// and writes it back there after each line typed; a file that holds no history
-// of ours is neither read nor written. Returns whether the editor runs.
-bool start_line_editor(const std::string& history_file, const char* prompt);
+// its lines from it. Reads the history from `history_path` (none when empty)
+// and adds each line typed to it, as open_history and append_history_line
+// say (`adopt_bare_history` for the default path); a path that is no regular
+// file is told on standard error, and a failure of the file once, and the
+// editor goes on without it. Returns whether the editor runs.
+bool start_line_editor(const std::string& history_path, bool adopt_bare_history,
+                       const char* prompt);
 
 // Whether the line editor serves the word reader.
 bool line_editor_running();

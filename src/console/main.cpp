@@ -78,10 +78,11 @@ int main(int argc, char** argv) {
     hoshikaze::fold_typed_input(hoshikaze::dialogue_encoding.input);  // a script is typed too
     return hoshikaze::run_prompt_loop();  // without the line editor: nothing is prompted for
   }
-  hoshikaze::start_line_editor(
-      hoshikaze::history_file_path(std::getenv("HOSHIKAZE_HISTORY"), std::getenv("HOME"),
-                                   hoshikaze::options.no_history),
-      hoshikaze::prompt_text());
+  const char* named_history = std::getenv("HOSHIKAZE_HISTORY");
+  // Only the default path may hold a history from before files were marked.
+  hoshikaze::start_line_editor(hoshikaze::history_file_path(named_history, std::getenv("HOME"),
+                                                            hoshikaze::options.no_history),
+                               named_history == nullptr, hoshikaze::prompt_text());
   // What a person types on a terminal or console; a pipe or a file is read
   // byte for byte, as the dialogue always has been.
   if (hoshikaze::dialogue_encoding.input_is_terminal)

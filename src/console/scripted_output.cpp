@@ -55,6 +55,9 @@ constexpr ScriptedRoute scripted_routes[] = {
     // Written by write_failure_text, to standard error in every run.
     {TextId::write_failure, Route::standard_error},
     {TextId::read_failure, Route::standard_error},
+    // Written by write_error_text, to standard error, by the line editor alone.
+    {TextId::history_not_a_file, Route::standard_error},
+    {TextId::history_failure, Route::standard_error},
 };
 
 // The command line's texts are written before any mode starts, by options.cpp.

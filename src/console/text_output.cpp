@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "console/dialogue_encoding.hpp"
+#include "console/options.hpp"
 #include "console/output.hpp"
 #include "console/refused_character.hpp"
 #include "console/scripted_output.hpp"
@@ -138,6 +139,21 @@ void write_refused_character(std::string_view rest) {
 
 void write_failure_text(TextId id, std::string_view cause) {
   write_error_line(sjis_of(id), cause, true);
+}
+
+void write_error_text(TextId id, std::string_view detail) {
+#ifdef _WIN32
+  const bool error_is_terminal = _isatty(2) != 0;
+#else
+  const bool error_is_terminal = isatty(2) != 0;
+#endif
+  TextEncoding encoding = TextEncoding::shift_jis;
+  if (scripted_output())
+    encoding = error_encoding().output;
+  else if (options.encoding != Encoding::automatic || error_is_terminal)
+    encoding = dialogue_encoding.output;
+  flush_output();
+  write_error_line(text_in(encoding, id), detail, true);
 }
 
 }  // namespace hoshikaze

@@ -44,4 +44,11 @@ void write_refused_character(std::string_view rest);
 // error, in one write and unbuffered, whatever has become of standard output.
 void write_failure_text(TextId id, std::string_view cause);
 
+// Writes the text `id`, then `detail` byte for byte, then a line end to
+// standard error, in one write and unbuffered, after the output so far: in the
+// encoding --encoding names, else in UTF-8 where standard error is a terminal
+// and the dialogue is written in UTF-8, else in Shift_JIS; in a scripted run,
+// as its messages are. Counts as no failure of a word.
+void write_error_text(TextId id, std::string_view detail);
+
 }  // namespace hoshikaze

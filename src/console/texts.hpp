@@ -16,6 +16,7 @@ enum class TextKind : std::uint8_t {
   dialogue,  // the banner, the prompt and the answers to command words and keywords
   message,   // what was refused, supplied or went wrong in the word at hand
   failure,   // why the program ends before its time, on standard error, in ASCII
+  warning,   // what the history file cannot do, on standard error; the program goes on
   // --help, the usage error and the option errors: each text a row in English
   // followed by its row in Japanese, the one chosen by the locale's language
   // (message_language.hpp). They stand last, after every text of the dialogue.
@@ -47,6 +48,8 @@ enum class TextId : std::uint8_t {
   syntax_error,
   write_failure,
   read_failure,
+  history_not_a_file,
+  history_failure,
   // The command line's texts, each English id followed by its Japanese one.
   usage,
   usage_ja,
@@ -245,6 +248,17 @@ inline constexpr Text texts[] = {
      "hoshikaze: cannot write standard output: ", "hoshikaze: cannot write standard output: "},
     {TextId::read_failure, TextKind::failure,
      "hoshikaze: cannot read standard input: ", "hoshikaze: cannot read standard input: "},
+    // The history file's path names no regular file (a directory, a FIFO, a
+    // device): followed by the path and a line end; no history is kept.
+    {TextId::history_not_a_file, TextKind::warning,
+     "\x92\xca\x8f\xed\x82\xcc\x83\x74\x83\x40\x83\x43\x83\x8b\x82\xc5\x82\xc8\x82\xa2"
+     "\x82\xbd\x82\xdf\x97\x9a\x97\xf0\x82\xf0\x95\xdb\x91\xb6\x82\xb5\x82\xdc\x82\xb9"
+     "\x82\xf1\x81\x42",
+     "通常のファイルでないため履歴を保存しません。"},
+    // The history file could not be read or written: followed by its path,
+    // ": ", the cause and a line end. Written once in a run.
+    {TextId::history_failure, TextKind::warning,
+     "hoshikaze: cannot use the history file ", "hoshikaze: cannot use the history file "},
     // The command line's texts. The help: the usage line, what the program is,
     // the options' descriptions (the rows of options.cpp name them), how the
     // dialogue is used and left, the function descriptions (the rows of the

@@ -118,10 +118,10 @@ type_lines
 expect_screen line_editor <<SCREEN
 $(expected_screen "${prompt}^D")
 SCREEN
-# libedit writes an ideographic space into the file in a form that it does
-# not read back (as "\-0\^@"): that line is left out of this comparison.
-expected_history=$(printf '%s\n' _HiStOrY_V2_ "${typed_lines[@]}" | grep -v '　')
-actual_history=$(grep -v -F 'ｐ（９，５）' "$home/.hoshikaze_history")
+# Every line as typed, the one with an ideographic space too: a byte of a
+# multibyte character is stored as it is.
+expected_history=$(printf '%s\n' _HiStOrY_V2_ '# hoshikaze history' "${typed_lines[@]}")
+actual_history=$(cat "$home/.hoshikaze_history")
 [ "$actual_history" = "$expected_history" ] || {
   echo "the history file does not hold the lines as typed:" >&2
   diff <(echo "$expected_history") <(echo "$actual_history") >&2 || true

@@ -34,6 +34,7 @@ home=$scratch/home
 mkdir "$home"
 history_file=$home/.hoshikaze_history
 prompt='式を入力してください:'
+header=_HiStOrY_V2_ mark='# hoshikaze history'  # the first two lines of a history file
 failures=0
 
 screen() { tmux_ capture-pane -p -t calc | grep -v '^Pane is dead' | sed -e :a -e '/^\n*$/{$d;N;ba' -e '}'; }
@@ -137,7 +138,7 @@ SCREEN
 
 echo "== the history: Up and Down, Ctrl-R, kept in the file across runs"
 history_before=$(cat "$history_file")
-expected_history=$(printf '%s\n' _HiStOrY_V2_ 2+3 6*8-1 9+1 4 '2*3\0405' 8 7)
+expected_history=$(printf '%s\n' "$header" "$mark" 2+3 6*8-1 9+1 4 '2*3\0405' 8 7)
 [ "$history_before" = "$expected_history" ] || {
   echo "history file after the first run:" >&2
   diff <(echo "$expected_history") <(echo "$history_before") >&2 || true
@@ -210,21 +211,139 @@ SCREEN
   echo "the history file changed although HOSHIKAZE_HISTORY was empty" >&2
   failures=$((failures + 1))
 }
+# A file of the user's, and the history of another libedit program: a named
+# file must carry the mark.
 printf 'notes of my own\n' >"$scratch/notes"
-start HOSHIKAZE_HISTORY="$scratch/notes"
-keys 4 Enter
-keys C-d
-wait_until pane_ended
-[ "$(cat "$scratch/notes")" = 'notes of my own' ] || {
-  echo "a file that holds no history was written over" >&2
-  failures=$((failures + 1))
-}
+printf '%s\n' "$header" 'select\0401;' >"$scratch/other_program"
+for foreign in notes other_program; do
+  before=$(cat "$scratch/$foreign")
+  start HOSHIKAZE_HISTORY="$scratch/$foreign"
+  keys 4 Enter
+  keys C-d
+  wait_until pane_ended
+  [ "$(cat "$scratch/$foreign")" = "$before" ] || {
+    echo "$foreign: a file that holds no history of ours was written over: $(cat "$scratch/$foreign")" >&2
+    failures=$((failures + 1))
+  }
+done
 start HOSHIKAZE_HISTORY="$scratch/other_history"
 keys 4 Enter
 keys C-d
 wait_until pane_ended
-[ "$(cat "$scratch/other_history")" = "$(printf '_HiStOrY_V2_\n4')" ] || {
+[ "$(cat "$scratch/other_history")" = "$(printf '%s\n' "$header" "$mark" 4)" ] || {
   echo "HOSHIKAZE_HISTORY does not name the history file" >&2
+  failures=$((failures + 1))
+}
+
+echo "== a path that is no regular file: one message, no history, the program goes on"
+mkfifo "$scratch/fifo"
+mkdir "$scratch/directory"
+for path in fifo directory; do
+  start HOSHIKAZE_HISTORY="$scratch/$path"  # a FIFO must not hold back the first prompt
+  keys 1+1 Enter
+  keys 2+2 Enter
+  # Read while the pane is alive: a dead pane loses its first line.
+  [ "$(screen | grep -c -x -F "通常のファイルでないため履歴を保存しません。$scratch/$path")" = 1 ] || {
+    echo "$path: not told once that the history path is no regular file; the pane shows:" >&2
+    screen >&2
+    failures=$((failures + 1))
+  }
+  keys C-d
+  wait_until pane_ended
+  expect_screen "not_a_file_$path" 0 <<SCREEN
+${prompt}1+1
+1+1=2.000000
+${prompt}2+2
+2+2=4.000000
+${prompt}^D
+終了します
+SCREEN
+done
+[ -p "$scratch/fifo" ] && [ -z "$(ls -A "$scratch/directory")" ] || {
+  echo "the FIFO or the directory was changed" >&2
+  failures=$((failures + 1))
+}
+
+echo "== past the file size limit: the history file keeps its lines, one message, the program goes on"
+{
+  printf '%s\n' "$header" "$mark"
+  seq 1001 1900
+} >"$scratch/limited"
+before=$(cat "$scratch/limited")
+# 4 KiB, where the file holds 5; standard error kept apart, to be read whole.
+start HOSHIKAZE_HISTORY="$scratch/limited" sh -c 'ulimit -f 4 && exec "$@" 2>"$0"' "$scratch/errors"
+keys 1+1 Enter
+keys 2+2 Enter
+keys C-d
+wait_until pane_ended
+expect_screen file_size_limit 0 <<SCREEN
+${prompt}1+1
+1+1=2.000000
+${prompt}2+2
+2+2=4.000000
+${prompt}^D
+終了します
+SCREEN
+[ "$(cat "$scratch/errors")" = "hoshikaze: cannot use the history file $scratch/limited: File too large" ] || {
+  echo "the failed write of the history is not told once; standard error holds:" >&2
+  cat "$scratch/errors" >&2
+  failures=$((failures + 1))
+}
+[ "$(cat "$scratch/limited")" = "$before" ] || {
+  echo "the history file lost lines past the file size limit: $(wc -l <"$scratch/limited") lines" >&2
+  failures=$((failures + 1))
+}
+
+echo "== two sessions at once on one history file keep each other's lines, in the order typed"
+shared=$scratch/shared_history
+start HOSHIKAZE_HISTORY="$shared"
+tmux_ new-session -d -x 80 -y 30 -s other env HOME="$home" HOSHIKAZE_HISTORY="$shared" "$program"
+other_prompts() { [ "$(tmux_ capture-pane -p -t other | grep -o -F "$prompt" | wc -l)" -ge "$1" ]; }
+wait_until other_prompts 1
+for round in 1 2 3; do
+  keys "$round+0" Enter
+  tmux_ send-keys -t other "$round+9" Enter
+  wait_until other_prompts $((round + 1))
+done
+keys C-d
+tmux_ send-keys -t other C-d
+wait_until pane_ended
+[ "$(cat "$shared")" = "$(printf '%s\n' "$header" "$mark" 1+0 1+9 2+0 2+9 3+0 3+9)" ] || {
+  echo "two sessions at once: the history file holds" >&2
+  cat "$shared" >&2
+  failures=$((failures + 1))
+}
+start HOSHIKAZE_HISTORY="$shared"   # a new session has every line; the mark is none
+keys Up Up Up Up Up Up Up Up Enter
+keys C-d
+wait_until pane_ended
+expect_screen shared_history 0 <<SCREEN
+${prompt}1+0
+1+0=1.000000
+${prompt}^D
+終了します
+SCREEN
+
+echo "== a cut UTF-8 sequence is one refused character; the character after it arrives"
+start HOSHIKAZE_HISTORY=
+tmux_ pipe-pane -o -t calc "cat >'$scratch/raw'"  # the bytes the program writes
+keys 1
+tmux_ send-keys -t calc -H e3 81   # the first two bytes of a three-byte character
+keys 2
+wait_until shown "${prompt}1�2"
+keys Enter
+keys C-d
+wait_until pane_ended
+expect_screen cut_sequence 0 <<SCREEN
+${prompt}1�2
+使用できない文字が含まれています。
+${prompt}^D
+終了します
+SCREEN
+# The message shows the refused byte itself, as it does for one read from a
+# pipe (which the terminal does not draw).
+grep -q -a -F "$(printf '使用できない文字が含まれています。\343\r')" "$scratch/raw" || {
+  echo "cut_sequence: the message does not show the refused byte: $(od -An -c "$scratch/raw" | tail -n 4)" >&2
   failures=$((failures + 1))
 }
 
@@ -268,8 +387,10 @@ ${prompt}6
 ${prompt}^D
 終了します
 SCREEN
-[ "$(sed -n '2p;$p' "$history_file" | tr '\n' ' ')" = "2 6 " ] && [ "$(wc -l <"$history_file")" = 1001 ] || {
-  echo "the history file does not hold the last 1000 lines: $(sed -n '2p;$p' "$history_file" | tr '\n' ' ')$(wc -l <"$history_file") lines" >&2
+# The file as releases before the mark wrote it, at the default path: taken as
+# ours, and marked.
+[ "$(sed -n '1,3p;$p' "$history_file" | tr '\n' ' ')" = "$header $mark 2 6 " ] && [ "$(wc -l <"$history_file")" = 1002 ] || {
+  echo "the history file does not hold the last 1000 lines: $(sed -n '1,3p;$p' "$history_file" | tr '\n' ' ')$(wc -l <"$history_file") lines" >&2
   failures=$((failures + 1))
 }
 
