@@ -321,6 +321,35 @@ TEST_F(HistoryFileFixture, AFailedWriteTakesNothing) {
   }
 }
 
+// Where no file can be made beside the history file (a directory the user may
+// not write), a line is still appended past the limit, and the failure to
+// trim is returned. Root takes the part of another user for it.
+TEST_F(HistoryFileFixture, ATrimThatCannotBeWrittenStillKeepsTheLine) {
+  constexpr uid_t other = 65534;  // nobody
+  const std::string locked = path("locked");
+  ASSERT_EQ(mkdir(locked.c_str(), 0700), 0);
+  const std::string history = locked + "/history";
+  write_file(history, history_text(1000));
+  const bool as_root = geteuid() == 0;
+  if (as_root) {
+    ASSERT_EQ(chmod(directory.c_str(), 0755), 0);
+    ASSERT_EQ(chmod(locked.c_str(), 0755), 0);
+    ASSERT_EQ(chown(history.c_str(), other, other), 0);
+  } else {
+    ASSERT_EQ(chmod(locked.c_str(), 0500), 0);
+  }
+  const int status = in_child([&] {
+    if (as_root && setuid(other) != 0)
+      std::_Exit(2);
+    const HistoryFile file = open_history(history, false);
+    bool still_usable = false;
+    std::_Exit(append_history_line(file, "new", still_usable) == EACCES && still_usable ? 0 : 1);
+  });
+  ASSERT_EQ(chmod(locked.c_str(), 0700), 0);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(read_file(history), history_text(1000) + "new\n");
+}
+
 // Root writing a file of another user's that anyone may write: the file keeps
 // its owner and mode, also when it is trimmed.
 TEST_F(HistoryFileFixture, AnotherUsersFileKeepsItsOwnerAndMode) {

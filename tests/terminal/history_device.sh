@@ -6,7 +6,9 @@
 # device (one that would be read without end, such as /dev/zero, is not used,
 # so that a program that reads it cannot fill the memory). The program runs in a tmux pane, a line is typed, and both nodes
 # must keep their mode: /dev/null, named directly or through ~/.hoshikaze_history
-# as a symbolic link, without a word; the other device with one message.
+# as a symbolic link, without a word; the other device with one message. A
+# small tmpfs, full, holds a history file that must keep its lines, the
+# failure told once.
 # Usage: history_device.sh PROGRAM [no-editing]   (exit 77: skipped where
 # there is no root, no mount namespace, no tmux or no libedit in the build)
 set -euo pipefail
@@ -33,6 +35,7 @@ cleanup() {
   # Lazily: a program that has not yet ended may hold a node open.
   umount -l /dev/null 2>/dev/null || true
   umount -l "$scratch/devices" 2>/dev/null || true
+  umount -l "$scratch/full" 2>/dev/null || true
   rm -rf "$scratch"
 }
 trap cleanup EXIT
@@ -102,6 +105,36 @@ scene null_named "" /dev/null
 ln -s /dev/null "$home/.hoshikaze_history"
 scene null_linked "" -
 scene other_device "$message$tty" "$tty"
+
+mkdir "$scratch/full"
+mount -t tmpfs -o size=64k hoshikaze-full "$scratch/full"
+history=$scratch/full/history
+{  # 4096 bytes, one page of the tmpfs whole: an append needs a new one
+  printf '%s\n' _HiStOrY_V2_ '# hoshikaze history'
+  head -c 4062 /dev/zero | tr '\0' 1
+  echo
+} >"$history"
+cat /dev/zero >"$scratch/full/filler" 2>/dev/null || true  # until no room is left
+before=$(cat "$history")
+tmux_ kill-server 2>/dev/null || true
+tmux_ new-session -d -x 100 -y 30 -s calc env HOME="$home" HOSHIKAZE_HISTORY="$history" \
+  sh -c '"$0" 2>"$1"' "$program" "$scratch/errors"
+wait_until prompts_shown 1
+for typed in 2+2 3+3; do
+  tmux_ send-keys -t calc "$typed" Enter
+done
+wait_until prompts_shown 3
+expected="hoshikaze: cannot use the history file $history: No space left on device"
+[ "$(cat "$scratch/errors")" = "$expected" ] || {
+  echo "full_disk: standard error holds: $(cat "$scratch/errors")" >&2
+  failures=$((failures + 1))
+}
+[ "$(cat "$history")" = "$before" ] || {
+  echo "full_disk: the history file holds: $(cat "$history")" >&2
+  failures=$((failures + 1))
+}
+tmux_ send-keys -t calc C-d
+echo "full_disk: done"
 
 ((failures == 0)) || exit 1
 echo "ok"

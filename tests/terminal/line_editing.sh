@@ -259,6 +259,23 @@ ${prompt}^D
 終了します
 SCREEN
 done
+# Into a file, standard error gets the message in Shift_JIS, or as --encoding says.
+told_utf8="通常のファイルでないため履歴を保存しません。$scratch/directory"
+for encoding in "" utf-8; do
+  printf '#!/bin/sh\nexec "%s" %s 2>"%s"\n' "$program" "${encoding:+--encoding=$encoding}" \
+    "$scratch/errors" >"$scratch/with_errors"
+  chmod +x "$scratch/with_errors"
+  saved_program=$program program=$scratch/with_errors
+  start HOSHIKAZE_HISTORY="$scratch/directory"
+  program=$saved_program
+  keys C-d
+  wait_until pane_ended
+  if [ -n "$encoding" ]; then expected=$told_utf8; else expected=$(iconv -f UTF-8 -t CP932 <<<"$told_utf8"); fi
+  [ "$(cat "$scratch/errors")" = "$expected" ] || {
+    echo "not_a_file ${encoding:-sjis}: standard error holds: $(od -An -tx1 "$scratch/errors" | head -n 2)" >&2
+    failures=$((failures + 1))
+  }
+done
 [ -p "$scratch/fifo" ] && [ -z "$(ls -A "$scratch/directory")" ] || {
   echo "the FIFO or the directory was changed" >&2
   failures=$((failures + 1))
