@@ -169,6 +169,9 @@ TEST_F(HistoryFileFixture, EachKindOfPath) {
   }
   EXPECT_EQ(open_history("/dev/null", true).use, HistoryUse::none);
   close(listener);
+  // Reading made no lock file, beside another program's file or elsewhere.
+  for (const auto& entry : std::filesystem::directory_iterator(directory))
+    EXPECT_NE(entry.path().extension(), ".lock") << entry.path();
 }
 
 TEST_F(HistoryFileFixture, LinesAreAddedToWhatTheFileHolds) {

@@ -133,14 +133,17 @@ struct Descriptor {
   }
 };
 
-// The lock shared by every session of `target`, taken with `operation`
-// (LOCK_SH or LOCK_EX). Where the lock file can be neither made nor opened
+// The lock shared by every session of `target`: exclusive, the lock file made
+// where it is missing, for a write; shared, and only where the file is there
+// already, for a read (a read makes no file beside one that may turn out to
+// be another program's). Where the lock file can be neither made nor opened
 // (a directory that cannot be written), the work goes on without it.
-Descriptor take_lock(const std::string& target, int operation) {
+Descriptor take_lock(const std::string& target, bool to_write) {
   const std::string path = target + ".lock";
-  int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+  int fd = to_write ? open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600) : -1;
   if (fd < 0)
     fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+  const int operation = to_write ? LOCK_EX : LOCK_SH;
   if (fd >= 0) {
     while (flock(fd, operation) != 0 && errno == EINTR) {
     }
@@ -214,7 +217,7 @@ HistoryFile open_history(const std::string& path, bool adopt_bare_header) {
     file.use = HistoryUse::not_a_file;  // never opened: a FIFO would block
     return file;
   }
-  const Descriptor lock = take_lock(file.target, LOCK_SH);
+  const Descriptor lock = take_lock(file.target, false);
   // O_NONBLOCK: should a FIFO have taken the file's place since, the open does not wait.
   const Descriptor fd(open(file.target.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW));
   std::string text;
@@ -245,7 +248,7 @@ HistoryFile open_history(const std::string& path, bool adopt_bare_header) {
 
 int append_history_line(const HistoryFile& file, std::string_view line, bool& still_usable) {
   still_usable = true;
-  const Descriptor lock = take_lock(file.target, LOCK_EX);
+  const Descriptor lock = take_lock(file.target, true);
   constexpr int flags = O_RDWR | O_APPEND | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW;
   int opened = open(file.target.c_str(), flags);
   if (opened < 0 && errno == ENOENT) {
