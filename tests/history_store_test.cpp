@@ -353,25 +353,50 @@ TEST_F(HistoryFileFixture, ATrimThatCannotBeWrittenStillKeepsTheLine) {
   EXPECT_EQ(read_file(history), history_text(1000) + "new\n");
 }
 
-// Root writing a file of another user's that anyone may write: the file keeps
-// its owner and mode, also when it is trimmed.
-TEST_F(HistoryFileFixture, AnotherUsersFileKeepsItsOwnerAndMode) {
+// A file of another user's that anyone may write, written by root and, the
+// other way round, by another user (nobody) where root owns it: it keeps its
+// owner, its mode and its lines, also where it is trimmed, which the other
+// user cannot do in root's directory (the line is appended then, the failure
+// returned).
+TEST_F(HistoryFileFixture, AnotherUsersFileKeepsItsOwnerModeAndLines) {
   if (geteuid() != 0)
     GTEST_SKIP() << "needs root, to give a file to another user";
-  constexpr uid_t other = 65534;  // nobody
-  for (const int held : {2, 1000}) {
-    SCOPED_TRACE(held);
-    write_file(path("theirs"), history_text(held));
-    ASSERT_EQ(chown(path("theirs").c_str(), other, other), 0);
-    ASSERT_EQ(chmod(path("theirs").c_str(), 0666), 0);
-    const HistoryFile file = open_history(path("theirs"), false);
-    bool still_usable = false;
-    EXPECT_EQ(append_history_line(file, "9", still_usable), 0);
-    struct stat status {};
-    ASSERT_EQ(stat(path("theirs").c_str(), &status), 0);
-    EXPECT_EQ(status.st_uid, other);
-    EXPECT_EQ(status.st_mode & 07777, 0666U);
-    EXPECT_EQ(open_history(path("theirs"), false).lines.back(), "9");
+  constexpr uid_t nobody = 65534;
+  ASSERT_EQ(chmod(directory.c_str(), 0755), 0);
+  struct OwnerCase {
+    uid_t owner;
+    uid_t writer;
+    int held;
+    int returned;
+  };
+  const OwnerCase cases[] = {
+      {nobody, 0, 2, 0},
+      {nobody, 0, 1000, 0},
+      {0, nobody, 2, 0},
+      {0, nobody, 1000, EACCES},
+  };
+  for (const OwnerCase& row : cases) {
+    SCOPED_TRACE(std::to_string(row.owner) + " " + std::to_string(row.held));
+    const std::string theirs = path("theirs");
+    write_file(theirs, history_text(row.held));
+    ASSERT_EQ(chown(theirs.c_str(), row.owner, row.owner), 0);
+    ASSERT_EQ(chmod(theirs.c_str(), 0666), 0);
+    const int status = in_child([&] {
+      if (row.writer != 0 && (setgid(row.writer) != 0 || setuid(row.writer) != 0))
+        std::_Exit(2);
+      const HistoryFile file = open_history(theirs, false);
+      bool still_usable = false;
+      std::_Exit(append_history_line(file, "9", still_usable) == row.returned ? 0 : 1);
+    });
+    EXPECT_EQ(status, 0);
+    struct stat file_status {};
+    ASSERT_EQ(stat(theirs.c_str(), &file_status), 0);
+    EXPECT_EQ(file_status.st_uid, row.owner);
+    EXPECT_EQ(file_status.st_mode & 07777, 0666U);
+    const std::vector<std::string> lines = open_history(theirs, false).lines;
+    EXPECT_EQ(lines.size(),
+              std::min<std::size_t>(static_cast<std::size_t>(row.held) + 1, history_limit));
+    EXPECT_EQ(lines.back(), "9");
   }
 }
 

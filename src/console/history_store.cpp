@@ -140,7 +140,9 @@ struct Descriptor {
 // (a directory that cannot be written), the work goes on without it.
 Descriptor take_lock(const std::string& target, bool to_write) {
   const std::string path = target + ".lock";
-  int fd = to_write ? open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600) : -1;
+  // Empty, it tells nothing: readable by all, so that a user who may write
+  // another's history file can lock it too (flock needs only a read).
+  int fd = to_write ? open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644) : -1;
   if (fd < 0)
     fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
   const int operation = to_write ? LOCK_EX : LOCK_SH;
