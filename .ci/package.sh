@@ -2,9 +2,11 @@
 # Installation and the Debian package: cmake --install into a scratch prefix
 # must give exactly the program, its compressed manual pages (English, and
 # Japanese under ja/, which man picks under a Japanese locale), the copyright
-# file and the changelog, the program must run from there, the .deb that cpack
-# builds must hold the same files, lintian must find no error or warning, and
-# the packaged program must read right on a UTF-8 terminal with nothing else.
+# file, the changelog and the bash completion, the program must run from
+# there, the .deb that cpack builds must hold the same files, of the project's
+# version, lintian must find no error or warning, the packaged completion must
+# complete the packaged program's options, and the packaged program must read
+# right on a UTF-8 terminal with nothing else.
 # The package recommends libedit2, which the program loads for line editing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -30,7 +32,8 @@ expect_runs() {  # PROGRAM: answers the shortest transcript byte for byte
 echo "== cmake --install"
 cmake --install build/release --prefix "$scratch/prefix" >/dev/null
 installed=(bin/hoshikaze share/man/man1/hoshikaze.1.gz share/man/ja/man1/hoshikaze.1.gz
-  share/doc/hoshikaze/copyright share/doc/hoshikaze/changelog.gz)
+  share/doc/hoshikaze/copyright share/doc/hoshikaze/changelog.gz
+  share/bash-completion/completions/hoshikaze)
 (cd "$scratch/prefix" && find . ! -type d) | expect_files "${installed[@]}"
 expect_runs "$scratch/prefix/bin/hoshikaze"
 # Each manual page must render without a warning from groff, the Japanese
@@ -62,6 +65,11 @@ echo "== cpack -G DEB"
 (cd build/release && cpack -G DEB -B "$scratch/package" >/dev/null)
 deb=$(echo "$scratch"/package/hoshikaze_*.deb)
 dpkg-deb -f "$deb" Package Version Architecture Depends Recommends
+# The version is written once, as the project's: the package, its file name and
+# its changelog carry it.
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/release/CMakeCache.txt)
+[ "$(dpkg-deb -f "$deb" Version)" = "$version" ] && [ "$deb" = "$scratch/package/hoshikaze_${version}_amd64.deb" ] ||
+  { echo "the package is not of version $version" >&2; exit 1; }
 # libedit is loaded at run time, not linked: not among the Depends, recommended.
 if dpkg-deb -f "$deb" Depends | grep -q libedit || ! dpkg-deb -f "$deb" Recommends | grep -q '^libedit2 '; then
   echo "the package must recommend libedit2, not depend on it" >&2
@@ -74,6 +82,12 @@ expect_runs "$scratch/unpacked/usr/bin/hoshikaze"
 env -i LANG=ja_JP.UTF-8 "$scratch/unpacked/usr/bin/hoshikaze" --help |
   cmp - tests/transcripts/option_help_japanese.out
 env -i LANG=C.UTF-8 "$scratch/unpacked/usr/bin/hoshikaze" --help | cmp - tests/transcripts/option_help.out
+zcat "$scratch/unpacked/usr/share/doc/hoshikaze/changelog.gz" | head -n 1 | grep -qF "hoshikaze ($version)" ||
+  { echo "the changelog's last entry is not of version $version" >&2; exit 1; }
+
+echo "== the packaged bash completion"
+HOME=$scratch bash tests/completion/completion_check.sh \
+  "$scratch/unpacked/usr/share/bash-completion/completions/hoshikaze" "$scratch/unpacked/usr/bin/hoshikaze"
 
 echo "== lintian"
 # Every tag is shown, informational ones too; errors and warnings fail.

@@ -1,7 +1,9 @@
-# Installation (the program into bin/, its compressed manual pages into
-# share/man/man1/ and, the Japanese one, share/man/ja/man1/, the copyright file
-# and changelog into share/doc/hoshikaze/)
-# and the Debian package that cpack -G DEB builds from it.
+# Installation and the Debian package that cpack -G DEB builds from it: the
+# program into bin/, its compressed manual pages into share/man/man1/ and, the
+# Japanese one, share/man/ja/man1/, the copyright file and changelog into
+# share/doc/hoshikaze/, the bash completion of its options into
+# share/bash-completion/completions/.
+# The version is the project's; the manual page's header must give the same.
 include(GNUInstallDirs)
 
 # The one maintainer of the package: in its control file, its copyright file
@@ -9,12 +11,17 @@ include(GNUInstallDirs)
 set(HOSHIKAZE_MAINTAINER "hoshikaze developers <developers@hoshikaze.invalid>"
     CACHE STRING "Maintainer of the Debian package, as \"Name <address>\"")
 
+file(STRINGS doc/hoshikaze.1 manual_header REGEX "^\\.TH ")
+if(NOT manual_header MATCHES "\"hoshikaze ${PROJECT_VERSION}\"")
+  message(FATAL_ERROR "doc/hoshikaze.1 is not of version ${PROJECT_VERSION}: ${manual_header}")
+endif()
+
+set(doc_dir ${CMAKE_CURRENT_BINARY_DIR}/doc)
 install(TARGETS hoshikaze RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 if(NOT WIN32)
   # Debian's policy: manual pages and changelogs compressed with gzip -9n (no
   # name or time stamp in the header, so that the build is reproducible).
   find_program(HOSHIKAZE_GZIP gzip REQUIRED)
-  set(doc_dir ${CMAKE_CURRENT_BINARY_DIR}/doc)
   configure_file(doc/copyright ${doc_dir}/copyright @ONLY)
   configure_file(doc/changelog ${doc_dir}/changelog @ONLY)
   # The Japanese page is installed under the English page's name, in ja/.
@@ -35,6 +42,9 @@ if(NOT WIN32)
   install(FILES ${doc_dir}/ja/hoshikaze.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/ja/man1)
   install(FILES ${doc_dir}/copyright ${doc_dir}/changelog.gz
           DESTINATION ${CMAKE_INSTALL_DOCDIR})
+  # bash-completion loads it by the command's name when hoshikaze is first completed.
+  install(FILES doc/hoshikaze.bash-completion
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME hoshikaze)
 endif()
 
 set(CPACK_PACKAGE_NAME hoshikaze)
