@@ -85,9 +85,10 @@ env -i LANG=C.UTF-8 "$scratch/unpacked/usr/bin/hoshikaze" --help | cmp - tests/t
 zcat "$scratch/unpacked/usr/share/doc/hoshikaze/changelog.gz" | head -n 1 | grep -qF "hoshikaze ($version)" ||
   { echo "the changelog's last entry is not of version $version" >&2; exit 1; }
 
-echo "== the packaged bash completion"
+echo "== the packaged bash completion, loaded by bash-completion"
 HOME=$scratch bash tests/completion/completion_check.sh \
-  "$scratch/unpacked/usr/share/bash-completion/completions/hoshikaze" "$scratch/unpacked/usr/bin/hoshikaze"
+  "$scratch/unpacked/usr/share/bash-completion/completions/hoshikaze" \
+  "$scratch/unpacked/usr/bin/hoshikaze" "$scratch/unpacked/usr/share"
 
 echo "== lintian"
 # Every tag is shown, informational ones too; errors and warnings fail.

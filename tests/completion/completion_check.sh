@@ -4,10 +4,14 @@
 # a table of command lines gets the expected completions, and in an
 # interactive bash in tmux (where tmux is installed) Tab completes a typed
 # line as a person sees it.
-# Usage: completion_check.sh COMPLETION PROGRAM   (exit 77: the tmux part skipped)
+# Usage: completion_check.sh COMPLETION PROGRAM [DATA_DIR]   (exit 77: the tmux part skipped)
+#   DATA_DIR: the interactive bash does not source COMPLETION but loads it as
+#   the bash-completion package does, by the command's name, from
+#   DATA_DIR/bash-completion/completions (where a package installs it)
 set -euo pipefail
 completion=$1
 program=$2
+data_dir=${3:-}
 failures=0
 fail() {
   echo "$*" >&2
@@ -93,8 +97,16 @@ tmux_() { tmux -S "$scratch/socket" -f /dev/null "$@"; }
 trap 'tmux_ kill-server 2>/dev/null || true; rm -rf "$scratch"' EXIT
 mkdir "$scratch/home"
 tmux_ new-session -d -x 100 -y 10 -s shell \
-  env -i TERM=screen HOME="$scratch/home" PS1='$ ' bash --norc --noprofile -i
-tmux_ send-keys -t shell "source '$completion'" Enter 'clear' Enter
+  env -i TERM=screen HOME="$scratch/home" PS1='$ ' XDG_DATA_DIRS="$data_dir" bash --norc --noprofile -i
+if [ -n "$data_dir" ]; then
+  loader=/usr/share/bash-completion/bash_completion
+  [ -f "$loader" ] || { echo "bash-completion is not installed (apt-get install bash-completion)" >&2; exit 1; }
+  cmp -s "$completion" "$data_dir/bash-completion/completions/hoshikaze" ||
+    { echo "$completion is not in $data_dir/bash-completion/completions" >&2; exit 1; }
+  tmux_ send-keys -t shell "source $loader" Enter 'clear' Enter
+else
+  tmux_ send-keys -t shell "source '$completion'" Enter 'clear' Enter
+fi
 screen() { tmux_ capture-pane -p -t shell | grep -v '^$' || true; }
 expect_screen() {  # TEXT: the last line of the pane, polled for up to 10 s
   for _ in $(seq 100); do
