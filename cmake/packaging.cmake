@@ -1,9 +1,10 @@
-# Installation and the Debian package that cpack -G DEB builds from it: the
-# program into bin/, its compressed manual pages into share/man/man1/ and, the
-# Japanese one, share/man/ja/man1/, the copyright file and changelog into
-# share/doc/hoshikaze/, the bash completion of its options into
-# share/bash-completion/completions/.
-# The version is the project's; the manual page's header must give the same.
+# Installation and the packages that cpack builds from it. On Debian (cpack -G
+# DEB): the program into bin/, its compressed manual pages into share/man/man1/
+# and, the Japanese one, share/man/ja/man1/, the copyright file and changelog
+# into share/doc/hoshikaze/, the bash completion of its options into
+# share/bash-completion/completions/. For Windows (cpack, in the windows build:
+# a zip and an NSIS installer): hoshikaze.exe, LICENSE.txt and README.txt side
+# by side. The version is the project's; the manual page's header must give the same.
 include(GNUInstallDirs)
 
 # The one maintainer of the package: in its control file, its copyright file
@@ -17,8 +18,14 @@ if(NOT manual_header MATCHES "\"hoshikaze ${PROJECT_VERSION}\"")
 endif()
 
 set(doc_dir ${CMAKE_CURRENT_BINARY_DIR}/doc)
-install(TARGETS hoshikaze RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-if(NOT WIN32)
+if(WIN32)
+  # Text files as Windows' own editors expect them: CR LF line ends.
+  configure_file(LICENSE ${doc_dir}/LICENSE.txt @ONLY NEWLINE_STYLE CRLF)
+  configure_file(doc/README.windows.txt ${doc_dir}/README.txt @ONLY NEWLINE_STYLE CRLF)
+  install(TARGETS hoshikaze RUNTIME DESTINATION .)
+  install(FILES ${doc_dir}/LICENSE.txt ${doc_dir}/README.txt DESTINATION .)
+else()
+  install(TARGETS hoshikaze RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   # Debian's policy: manual pages and changelogs compressed with gzip -9n (no
   # name or time stamp in the header, so that the build is reproducible).
   find_program(HOSHIKAZE_GZIP gzip REQUIRED)
@@ -59,8 +66,23 @@ it edits the line being typed and keeps a history of earlier lines. Given
 expressions as arguments, or with --quiet, it writes only the results, its
 messages on standard error, for use in scripts. Its messages are Japanese:
 UTF-8 on a UTF-8 terminal, Shift_JIS bytes into a pipe or a file.")
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
+
+if(WIN32)
+  # hoshikaze-VERSION-win64.zip and hoshikaze-VERSION-win64.exe, the installer
+  # made from cmake/windows/NSIS.template.in.
+  set(CPACK_GENERATOR ZIP NSIS)
+  set(CPACK_RESOURCE_FILE_LICENSE ${doc_dir}/LICENSE.txt)  # the installer's first page
+  set(CPACK_PACKAGE_FILE_NAME hoshikaze-${PROJECT_VERSION}-win64)
+  set(CPACK_PACKAGE_INSTALL_DIRECTORY hoshikaze)    # Program Files\hoshikaze
+  set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY hoshikaze)
+  set(CPACK_NSIS_PACKAGE_NAME "hoshikaze ${PROJECT_VERSION}")
+  set(CPACK_NSIS_DISPLAY_NAME "hoshikaze ${PROJECT_VERSION}")
+  set(CPACK_NSIS_DEFINES "Target amd64-unicode")
+  list(PREPEND CMAKE_MODULE_PATH ${PROJECT_SOURCE_DIR}/cmake/windows)
+else()
+  set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+endif()
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)  # hoshikaze_VERSION_ARCH.deb
 set(CPACK_DEBIAN_PACKAGE_SECTION math)
