@@ -4,11 +4,13 @@
 # hoshikaze-VERSION-win64.zip and the installer hoshikaze-VERSION-win64.exe.
 # The zip must hold exactly the program, LICENSE.txt and README.txt (UTF-8,
 # CR LF), and its program must answer a transcript. The installer is run
-# silently twice, without and with /PATH: each time the installed program
-# answers transcripts, the folder is on the system PATH only when asked for,
-# and after the uninstaller (which finishes in a copy of itself after it
-# returns) and a restart of Wine nothing is left: no file, no registry entry,
-# the PATH as it was.
+# silently without /PATH, with it, and with it under a system PATH too long
+# for the installer's strings: each time the installed program answers
+# transcripts, the folder is on the system PATH only when asked for and when
+# it fits, and after the uninstaller (which finishes in a copy of itself
+# after it returns) and a restart of Wine nothing is left: the C: drive holds
+# the same files and the registry the same software settings and PATH as
+# before.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 : "${WINEPREFIX:?run by .ci/windows.sh}"
@@ -78,12 +80,28 @@ snapshot() {  # every file and folder of the prefix's C: drive, and the registry
 by_name() {  # ARGUMENT: the program, found as a console user starts it
   (cd "$scratch" && wine cmd /c "hoshikaze $1" 2>/dev/null | tr -d '\r') || true
 }
-path_before=$(system_path)
-[ -n "$path_before" ] || fail "no system PATH in the Wine prefix"
-snapshot >"$scratch/before"
+set_system_path() {  # VALUE
+  wine reg add 'HKLM\SYSTEM\CurrentControlSet\Control\Session Manager\Environment' \
+    /v PATH /t REG_EXPAND_SZ /d "$1" /f >/dev/null
+}
+path_as_made=$(system_path)
+[ -n "$path_as_made" ] || fail "no system PATH in the Wine prefix"
+# The installer's strings hold 1023 characters: a longer PATH would come back
+# cut short, so it must be left as it is.
+long_path=$path_as_made$(printf ';C:\\Tools\\%08d' $(seq 70))
+((${#long_path} > 1024)) || fail "the long PATH is too short"
 
-for switches in '/S' '/S /PATH'; do
-  echo "== the installer, $switches"
+# switches | the system PATH before | whether the folder is added to it
+cases="
+/S       | $path_as_made | no
+/S /PATH | $path_as_made | yes
+/S /PATH | $long_path    | no"
+while IFS='|' read -r switches path_before added; do
+  [ -n "$switches" ] || continue
+  switches=$(xargs <<<"$switches") path_before=$(xargs <<<"$path_before") added=$(xargs <<<"$added")
+  echo "== the installer, $switches, a PATH of ${#path_before} characters"
+  set_system_path "$path_before"
+  snapshot >"$scratch/before"
   # shellcheck disable=SC2086 # the switches are separate arguments
   wine "$scratch/packages/$name.exe" $switches
   found=$(cd "$program_files/hoshikaze" && find . -type f | sort)
@@ -91,12 +109,12 @@ for switches in '/S' '/S /PATH'; do
   [ "$found" = "$expected" ] || fail "Program Files\\hoshikaze holds:"$'\n'"$found"
   wine reg query "$uninstall_key" /v UninstallString >/dev/null || fail "no entry among the installed programs"
   transcripts "$folder\\hoshikaze.exe"
-  if [ "$switches" = '/S /PATH' ]; then
+  if [ "$added" = yes ]; then
     [ "$(system_path)" = "$path_before;$folder" ] || fail "PATH: $(system_path)"
     [ "$(by_name 'p(9,5)')" = 'p(9,5)=15120.000000' ] || fail "hoshikaze is not found on PATH"
   else
-    [ "$(system_path)" = "$path_before" ] || fail "PATH changed without /PATH: $(system_path)"
-    [ -z "$(by_name 'p(9,5)')" ] || fail "hoshikaze is found on PATH without /PATH"
+    [ "$(system_path)" = "$path_before" ] || fail "PATH changed: $(system_path)"
+    [ -z "$(by_name 'p(9,5)')" ] || fail "hoshikaze is found on PATH"
   fi
 
   echo "== the uninstaller"
@@ -116,6 +134,6 @@ for switches in '/S' '/S /PATH'; do
   if ! snapshot | diff "$scratch/before" - >&2; then
     fail "the uninstaller left the above behind"
   fi
-  ! wine reg query "$uninstall_key" >/dev/null 2>&1 || fail "the uninstaller left its entry"
-done
+done <<<"$cases"
+set_system_path "$path_as_made"
 echo "Windows packages: ok"
