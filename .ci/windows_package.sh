@@ -101,6 +101,9 @@ while IFS='|' read -r switches path_before added; do
   switches=$(xargs <<<"$switches") path_before=$(xargs <<<"$path_before") added=$(xargs <<<"$added")
   echo "== the installer, $switches, a PATH of ${#path_before} characters"
   set_system_path "$path_before"
+  # Each start of Wine writes its own state (the network cards among the
+  # software settings): the state before is taken after a start too.
+  wine wineboot -r </dev/null >/dev/null 2>&1
   snapshot >"$scratch/before"
   # shellcheck disable=SC2086 # the switches are separate arguments
   wine "$scratch/packages/$name.exe" $switches
