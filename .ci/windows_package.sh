@@ -74,7 +74,9 @@ snapshot() {  # every file and folder of the prefix's C: drive, and the registry
   local key
   for key in 'HKLM\Software' 'HKCU\Software' 'HKLM\System\CurrentControlSet\Control\Session Manager'; do
     wine reg export "$key" "$(winepath -w "$scratch/registry")" /y >/dev/null
-    iconv -f UTF-16 -t UTF-8 "$scratch/registry" | tr -d '\r'
+    # The network cards are the machine's, which Wine lists there at some start.
+    iconv -f UTF-16 -t UTF-8 "$scratch/registry" | tr -d '\r' |
+      awk '/^\[/ { cards = index($0, "\\NetworkCards") > 0 } !cards'
   done
 }
 by_name() {  # ARGUMENT: the program, found as a console user starts it
@@ -101,9 +103,6 @@ while IFS='|' read -r switches path_before added; do
   switches=$(xargs <<<"$switches") path_before=$(xargs <<<"$path_before") added=$(xargs <<<"$added")
   echo "== the installer, $switches, a PATH of ${#path_before} characters"
   set_system_path "$path_before"
-  # Each start of Wine writes its own state (the network cards among the
-  # software settings): the state before is taken after a start too.
-  wine wineboot -r </dev/null >/dev/null 2>&1
   snapshot >"$scratch/before"
   # shellcheck disable=SC2086 # the switches are separate arguments
   wine "$scratch/packages/$name.exe" $switches
