@@ -11,11 +11,13 @@
 #include "console/full_width.hpp"
 #include "console/output.hpp"
 #include "console/prompt_loop.hpp"
+#include "console/signals.hpp"
 
 namespace hoshikaze {
 
 int run_argument_words(std::span<const char* const> words) {
   for (const char* word : words) {
+    end_if_signalled();  // between two words: the last one's lines are buffered whole
     // Typed by a person, in the locale's encoding; the ideographic space
     // becomes a blank, which the check refuses as it refuses one typed.
     std::string folded(word);
