@@ -162,29 +162,88 @@ TEST_F(OutputTest, AFailedWriteEndsTheProgramWithItsCause) {
   }
 }
 
-#ifndef _WIN32
-// A write into a full pipe comes back short when a signal interrupts it. The
-// signal ends the run there: the rest of the whole lines buffered goes out, not
-// the text after them, and the program ends by the signal instead of going on.
-TEST_F(OutputTest, ASignalDuringAShortWriteEndsTheRunThere) {
-  const auto write_on = [] {
-    install_signal_handlers();
-    reset_output([](const char* bytes, std::size_t size) -> std::ptrdiff_t {
-      static bool first = true;
-      std::size_t taken = size;
-      if (first) {
-        first = false;
-        std::raise(SIGTERM);  // comes while the write is under way
-        taken = size < 4 ? size : 4;
-      }
-      std::fwrite(bytes, 1, taken, stderr);
-      return static_cast<std::ptrdiff_t>(taken);
-    });
-    write_output("one\ntwo\nthree");
-    flush_output();
-    std::_Exit(0);  // the run went on after the signal
+// Each write ends where a text ends and is at most a piece long; only a text
+// longer than a piece is cut, in pieces. A text written in parts is one text.
+TEST_F(OutputTest, WritesEndWhereATextEnds) {
+  struct Row {
+    const char* name;
+    std::size_t piece_limit;  // 0: the whole buffer
+    bool in_parts;            // the texts between the first and the last are parts of the last
+    std::vector<std::string> texts;
+    std::vector<std::string> before_flush;
   };
-  EXPECT_EXIT(write_on(), ::testing::KilledBySignal(SIGTERM), "^one\ntwo\n$");
+  const std::string kilobyte_line = std::string(999, '1') + "\n";
+  std::vector<std::string> seventy_lines(70, kilobyte_line);
+  std::string sixty_five_lines;
+  for (int i = 0; i < 65; ++i)
+    sixty_five_lines += kilobyte_line;
+  const Row rows[] = {
+      {"pieces of ten",
+       10,
+       false,
+       {"abc\n", "prompt:", "12345678901234", "x\n"},
+       {"abc\n", "prompt:", "1234567890"}},
+      {"parts of one text", 10, true, {"prompt:", "12+", "3=", "15\n"}, {"prompt:"}},
+      {"a full buffer", 0, false, seventy_lines, {sixty_five_lines}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    writes.clear();
+    reset_output(scripted_sink, row.piece_limit);
+    std::string all;
+    for (std::size_t i = 0; i < row.texts.size(); ++i) {
+      if (row.in_parts && i > 0 && i + 1 < row.texts.size())
+        write_output_part(row.texts[i]);
+      else
+        write_output(row.texts[i]);
+      all += row.texts[i];
+    }
+    EXPECT_EQ(writes, row.before_flush);
+    flush_output();
+    EXPECT_EQ(all_written(), all);
+  }
+}
+
+#ifndef _WIN32
+// A signal that comes while a write is under way (into a full pipe, where the
+// write may block) ends the run at once: what was out stays out, nothing is
+// written after it or again, and the program ends by the signal.
+TEST_F(OutputTest, ASignalWhileAWriteIsUnderWayEndsTheRunAtOnce) {
+  struct Row {
+    const char* name;
+    bool piece_taken;  // whether the write of the second piece was done when the signal came
+    const char* out;
+  };
+  const Row rows[] = {
+      {"before the piece went", false, "^one\n$"},
+      {"after the piece went", true, "^one\ntwo\n$"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    static bool taken = false;
+    taken = row.piece_taken;
+    const auto write_on = [] {
+      install_signal_handlers();
+      reset_output(
+          [](const char* bytes, std::size_t size) -> std::ptrdiff_t {
+            static int calls = 0;
+            if (++calls == 2) {
+              if (taken)
+                std::fwrite(bytes, 1, size, stderr);
+              std::raise(SIGTERM);
+            }
+            std::fwrite(bytes, 1, size, stderr);
+            return static_cast<std::ptrdiff_t>(size);
+          },
+          4);
+      write_output("one\n");
+      write_output("two\n");
+      write_output("three\n");
+      flush_output();
+      std::_Exit(0);  // the run went on after the signal
+    };
+    EXPECT_EXIT(write_on(), ::testing::KilledBySignal(SIGTERM), row.out);
+  }
 }
 #endif
 

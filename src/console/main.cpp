@@ -59,6 +59,7 @@ int main(int argc, char** argv) {
 #else
   hoshikaze::set_line_flushing(isatty(1) != 0);
 #endif
+  hoshikaze::size_pieces_for_standard_output();
   if (hoshikaze::options.help || hoshikaze::options.version) {
     if (hoshikaze::options.help)
       hoshikaze::write_help(hoshikaze::environment_message_language());

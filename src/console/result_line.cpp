@@ -79,7 +79,7 @@ void write_result_line(std::string_view echo, double value) {
   const std::size_t value_length =
       echo.size() <= max_text_length ? format_fixed(value, line + echo.size() + 1) : 0;
   if (value_length == 0) {
-    write_output(echo);
+    write_output_part(echo);
     char text[printf_text_capacity];  // "=", up to 309 integer digits, six decimals
     const int length = std::snprintf(text, sizeof text, "=%f\n", value);
     write_output({text, length > 0 ? static_cast<std::size_t>(length) : 0});

@@ -22,4 +22,17 @@ void end_if_signalled();
 void begin_waiting_for_input();
 void end_waiting_for_input();
 
+// Marks the time a write of standard output or standard error, or a wait for
+// room there, may block. A signal that comes meanwhile ends the program from
+// its handler at once, writing nothing more (not on Windows, where it is noted
+// only); one that came before is acted on by begin_blocked_output, as
+// end_if_signalled would.
+void begin_blocked_output();
+void end_blocked_output();
+
+// Makes `action` (async-signal-safe; nullptr: none) the last thing done
+// before the program ends by a signal: the line editor gives the terminal
+// back its settings.
+void set_last_action_on_signal(void (*action)() noexcept);
+
 }  // namespace hoshikaze

@@ -1,7 +1,7 @@
 // write_text and the rest: each text in the encoding of the stream it goes to,
 // where route_of sends it: to standard output through its buffer
-// (console/output.hpp), in the encoding dialogue_encoding names, or to the
-// standard error descriptor in a single write, in error_encoding(); a failure
+// (console/output.hpp), in the encoding dialogue_encoding names, or to
+// standard error unbuffered (console/error_output.hpp), in error_encoding(); a failure
 // text, ASCII, goes there in every run.
 #include "console/text_output.hpp"
 
@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "console/dialogue_encoding.hpp"
+#include "console/error_output.hpp"
 #include "console/options.hpp"
 #include "console/output.hpp"
 #include "console/refused_character.hpp"
@@ -29,7 +30,7 @@ std::string_view text_in(TextEncoding encoding, TextId id) {
 }
 
 // Writes `text`, `detail` and, when `line_end`, a line end to standard error
-// in one write, unbuffered. A longer detail (a name of up to 999 bytes) is cut.
+// in one write where it can, unbuffered. A longer detail (a name of up to 999 bytes) is cut.
 void write_error_line(std::string_view text, std::string_view detail, bool line_end) {
   char line[1536];
   std::size_t length = std::min(text.size(), sizeof line - 1);
@@ -40,12 +41,7 @@ void write_error_line(std::string_view text, std::string_view detail, bool line_
   length += detail_length;
   if (line_end)
     line[length++] = '\n';
-#ifdef _WIN32
-  (void)_write(2, line, static_cast<unsigned>(length));
-#else
-  // If this fails too, nothing is left to tell.
-  [[maybe_unused]] const ssize_t written = write(2, line, length);
-#endif
+  write_error_output({line, length});
 }
 
 // Writes the text `id`, then `detail` and a line end when `with_detail`, where
@@ -56,11 +52,13 @@ void write_routed(TextId id, std::string_view detail, bool with_detail) {
   if (route == Route::nowhere)
     return;
   if (route == Route::standard_output) {
-    write_output(encoded_text(id));
-    if (with_detail) {
-      write_output(detail);
-      write_output_byte('\n');
+    if (!with_detail) {
+      write_output(encoded_text(id));
+      return;
     }
+    write_output_part(encoded_text(id));
+    write_output_part(detail);
+    write_output_byte('\n');
     return;
   }
   if (route == Route::standard_error)

@@ -42,6 +42,7 @@ struct Status {
 
 struct Case {
   const char* name;
+  std::vector<std::string> arguments{};  // on the command line
   Input input = Input::pipe;
   std::string input_bytes{};
   bool endless_input = false;  // input_bytes again and again, until the program stops reading
@@ -51,9 +52,16 @@ struct Case {
   Output output = Output::pipe;
   bool ignore_sigpipe = false;
   bool output_read_late = false;  // the driver starts reading the output after a second
+  // A reader that stops reading: the driver takes no output from half a second
+  // after the start until the run has ended or 3 s after the signal.
+  bool output_held_at_signal = false;
+  bool output_read_slowly = false;  // 512 bytes every 10 ms
+  bool error_non_blocking = false;  // standard error in non-blocking mode,
+  bool error_read_late = false;     // read from a second after the start
   rlim_t file_size_limit = RLIM_INFINITY;
   int signal = 0;
   When signal_when = When::never;
+  bool signal_twice = false;             // the same signal again 200 ms after the first
   bool signal_ignored_at_start = false;  // as under nohup or in a background job
   std::string read_fault{};              // HOSHIKAZE_READ_FAULT for read_fault.cpp
   // Gives what is wrong with the standard output, or the empty text.
@@ -97,6 +105,38 @@ std::function<std::string(const std::string&)> whole_lines_after(const std::stri
         return std::string("standard output does not end with whole result lines");
     }
     return std::string();
+  };
+}
+
+std::string visible(std::string_view bytes) {
+  std::string shown;
+  for (char c : bytes.substr(0, 300)) {
+    if (c >= ' ' && c <= '~')
+      shown += c;
+    else {
+      char escape[8];
+      std::snprintf(escape, sizeof escape, "\\x%02x", static_cast<unsigned char>(c));
+      shown += escape;
+    }
+  }
+  return bytes.size() > 300 ? shown + "..." : shown;
+}
+
+// `prefix`, then whole repetitions of `unit`, then `last` or nothing: what an
+// end by a signal may leave where every write ends at the end of a text.
+std::function<std::string(const std::string&)> whole_texts_after(const std::string& prefix,
+                                                                 const std::string& unit,
+                                                                 const std::string& last) {
+  return [prefix, unit, last](const std::string& got) {
+    if (got.compare(0, prefix.size(), prefix) != 0)
+      return std::string("the texts written before the signal are missing");
+    std::size_t at = prefix.size();
+    while (got.size() - at >= unit.size() && got.compare(at, unit.size(), unit) == 0)
+      at += unit.size();
+    if (at == got.size() || got.compare(at, std::string::npos, last) == 0)
+      return std::string();
+    return "standard output ends inside a text: '..." + visible(got.substr(at > 40 ? at - 40 : 0)) +
+           "'";
   };
 }
 
@@ -236,6 +276,55 @@ std::vector<Case> cases() {
                  .signal_when = When::at_the_first_result,
                  .check_output = anything(),
                  .status = {true, SIGINT}});
+  // Given as arguments, the words end at a signal as the words read do.
+  for (int number : {SIGTERM, SIGINT, SIGHUP}) {
+    all.push_back({.name = number == SIGTERM  ? "sigterm_while_computing_arguments"
+                           : number == SIGINT ? "sigint_while_computing_arguments"
+                                              : "sighup_while_computing_arguments",
+                   .arguments = std::vector<std::string>(20, long_word),
+                   .signal = number,
+                   .signal_when = When::after_a_second,
+                   .check_output = whole_lines_after("", long_word + "=0.500000\n"),
+                   .status = {true, number}});
+  }
+  // A reader that stops reading: the signal ends the run all the same, at
+  // once; what was written ends with a whole text, also when a second signal
+  // follows or the reader takes little at a time.
+  struct BlockedRow {
+    const char* name;
+    bool quiet;
+    bool held;
+    bool twice;
+  };
+  for (const BlockedRow& row :
+       {BlockedRow{"signal_while_output_is_blocked", false, true, false},
+        BlockedRow{"two_signals_while_output_is_blocked", false, true, true},
+        BlockedRow{"quiet_signal_while_output_is_blocked", true, true, false},
+        BlockedRow{"signal_while_output_is_read_slowly", false, false, true}}) {
+    all.push_back(
+        {.name = row.name,
+         .arguments = row.quiet ? std::vector<std::string>{"-q"} : std::vector<std::string>{},
+         .input_bytes = "1+2\n",
+         .endless_input = true,
+         .output_held_at_signal = row.held,
+         .output_read_slowly = !row.held,
+         .signal = SIGTERM,
+         .signal_when = When::after_a_second,
+         .signal_twice = row.twice,
+         .check_output =
+             row.quiet ? whole_texts_after("", "1+2=3.000000\n", "")
+                       : whole_texts_after(text(TextId::banner), sum_line, text(TextId::prompt)),
+         .status = {true, SIGTERM}});
+  }
+  // Standard error in non-blocking mode, read slowly, loses no message.
+  all.push_back({.name = "non_blocking_error_output_is_waited_for",
+                 .arguments = {"-q"},
+                 .input_bytes = repeated("1/0\n", 40000),
+                 .error_non_blocking = true,
+                 .error_read_late = true,
+                 .check_output = exactly(repeated("1/0=0.000000\n", 40000)),
+                 .error_output = repeated(text(TextId::division_by_zero), 40000),
+                 .status = {false, 1}});
   // The analyzer loses track of the checks' std::function objects once they are
   // in `all` and reports them as leaked here.
   return all;
@@ -255,8 +344,9 @@ struct Run {
   std::string error_output{};
   Status status{};
   bool ended = false;
-  std::string problem{};  // set when the run itself could not be made as the case says
-  bool skipped = false;   // the case needs what this machine lacks
+  std::string problem{};           // set when the run itself could not be made as the case says
+  bool skipped = false;            // the case needs what this machine lacks
+  Clock::duration after_signal{};  // from the (first) signal to the end of the run
 };
 
 Run setup_failed(const char* what) {
@@ -324,7 +414,13 @@ const char* read_fault_library = nullptr;
   dup2(error_fd, 2);
   for (int fd = 3; fd < 1024; ++fd)
     close(fd);
-  execl(program, program, static_cast<char*>(nullptr));
+  std::vector<char*> argv{
+      const_cast<char*>(program)};  // NOLINT(cppcoreguidelines-pro-type-const-cast)
+  for (const std::string& argument : c.arguments)
+    argv.push_back(
+        const_cast<char*>(argument.c_str()));  // NOLINT(cppcoreguidelines-pro-type-const-cast)
+  argv.push_back(nullptr);
+  execv(program, argv.data());
   _exit(127);
 }
 
@@ -383,6 +479,8 @@ Run run_case(const Case& c, const char* program, const std::string& scratch) {
   }
   if (pipe(error_pipe) != 0)
     return setup_failed("pipe");
+  if (c.error_non_blocking)
+    set_non_blocking(error_pipe[1]);  // the program's side
 
   // Input that fits a pipe goes in before the program starts, so that its
   // first read takes all of it.
@@ -410,6 +508,8 @@ Run run_case(const Case& c, const char* program, const std::string& scratch) {
   const auto deadline = start + std::chrono::seconds(60);
   auto prompt_seen = Clock::time_point::max();
   bool signal_sent = false;
+  auto signal_time = Clock::time_point::max();
+  bool second_signal_sent = false;
   bool output_open = output_pipe[0] >= 0;
   bool error_open = true;
   int wait_status = 0;
@@ -432,11 +532,21 @@ Run run_case(const Case& c, const char* program, const std::string& scratch) {
         input_pipe[1] = -1;
       }
     }
+    const auto tick = Clock::now();
     const bool reading_output =
-        output_open && (!c.output_read_late || Clock::now() > start + std::chrono::seconds(1));
-    if (reading_output)
+        output_open && (!c.output_read_late || tick > start + std::chrono::seconds(1)) &&
+        !(c.output_held_at_signal && tick > start + std::chrono::milliseconds(500) &&
+          (!signal_sent || tick - signal_time < std::chrono::seconds(3)));
+    if (reading_output && c.output_read_slowly) {
+      char bytes[512];
+      const ssize_t got = read(output_pipe[0], bytes, sizeof bytes);
+      if (got > 0)
+        run.output.append(bytes, static_cast<std::size_t>(got));
+      output_open = !(got == 0 || (got < 0 && errno != EAGAIN && errno != EINTR));
+    } else if (reading_output) {
       output_open = drain(output_pipe[0], run.output);
-    if (error_open)
+    }
+    if (error_open && (!c.error_read_late || tick > start + std::chrono::seconds(1)))
       error_open = drain(error_pipe[0], run.error_output);
     if (prompt_seen == Clock::time_point::max() &&
         run.output.find(sjis_of(TextId::prompt)) != std::string::npos)
@@ -467,12 +577,23 @@ Run run_case(const Case& c, const char* program, const std::string& scratch) {
       if (now) {
         kill(child, c.signal);
         signal_sent = true;
+        signal_time = Clock::now();
       }
+    }
+    if (c.signal_twice && signal_sent && !second_signal_sent &&
+        Clock::now() > signal_time + std::chrono::milliseconds(200)) {
+      kill(child, c.signal);
+      second_signal_sent = true;
     }
 
     const pid_t done = waitpid(child, &wait_status, WNOHANG);
     if (done == child) {
       run.ended = true;
+      if (signal_sent)
+        run.after_signal = Clock::now() - signal_time;
+      if (c.output_held_at_signal && signal_sent &&
+          Clock::now() - signal_time >= std::chrono::seconds(3))
+        run.problem = "the signal was not acted on while standard output was blocked";
       break;
     }
     if (Clock::now() > deadline) {
@@ -480,8 +601,9 @@ Run run_case(const Case& c, const char* program, const std::string& scratch) {
       waitpid(child, &wait_status, 0);
       break;
     }
-    pollfd watched[2] = {{reading_output && output_open ? output_pipe[0] : -1, POLLIN, 0},
-                         {error_open ? error_pipe[0] : -1, POLLIN, 0}};
+    pollfd watched[2] = {
+        {reading_output && output_open && !c.output_read_slowly ? output_pipe[0] : -1, POLLIN, 0},
+        {error_open ? error_pipe[0] : -1, POLLIN, 0}};
     poll(watched, 2, 10);
   }
   if (output_open)
@@ -511,20 +633,6 @@ Run run_case(const Case& c, const char* program, const std::string& scratch) {
 std::string describe(const Status& status) {
   return status.by_signal ? "killed by signal " + std::to_string(status.number)
                           : "exit status " + std::to_string(status.number);
-}
-
-std::string visible(std::string_view bytes) {
-  std::string shown;
-  for (char c : bytes.substr(0, 300)) {
-    if (c >= ' ' && c <= '~')
-      shown += c;
-    else {
-      char escape[8];
-      std::snprintf(escape, sizeof escape, "\\x%02x", static_cast<unsigned char>(c));
-      shown += escape;
-    }
-  }
-  return bytes.size() > 300 ? shown + "..." : shown;
 }
 
 }  // namespace
@@ -569,7 +677,13 @@ int main(int argc, char** argv) {
                       visible(c.error_output) + "'");
     if (const std::string output_wrong = c.check_output(run.output); !output_wrong.empty())
       wrong.push_back(output_wrong + ": '" + visible(run.output) + "'");
-    std::printf("%s %s\n", wrong.empty() ? "ok    " : "FAILED", c.name);
+    if (c.signal != 0 && run.ended && run.status.by_signal)
+      std::printf(
+          "%s %s (ended %lld ms after the signal)\n", wrong.empty() ? "ok    " : "FAILED", c.name,
+          static_cast<long long>(
+              std::chrono::duration_cast<std::chrono::milliseconds>(run.after_signal).count()));
+    else
+      std::printf("%s %s\n", wrong.empty() ? "ok    " : "FAILED", c.name);
     for (const std::string& line : wrong)
       std::printf("         %s\n", line.c_str());
     failures += wrong.empty() ? 0 : 1;
