@@ -21,6 +21,7 @@ const char* el_gets(EditLine* /*unused*/, int* count) {
   *count = -1;
   return nullptr;
 }
+void el_resize(EditLine* /*unused*/) {}
 History* history_init() {
   return nullptr;
 }

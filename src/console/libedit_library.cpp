@@ -23,6 +23,7 @@ bool load_libedit(const char* soname) {
     const char* name;
     void* slot;  // the function pointer in `loaded` that it fills
   };
+  // clang-format off
   const Symbol symbols[] = {
       {"el_init", &loaded.el_init},
       {"el_end", &loaded.el_end},
@@ -30,10 +31,12 @@ bool load_libedit(const char* soname) {
       {"el_source", &loaded.el_source},
       {"el_gets", &loaded.el_gets},
       {"el_wpush", &loaded.el_wpush},
+      {"el_resize", &loaded.el_resize},
       {"history_init", &loaded.history_init},
       {"history_end", &loaded.history_end},
       {"history", &loaded.history},
   };
+  // clang-format on
   static_assert(sizeof symbols / sizeof symbols[0] * sizeof(void*) == sizeof(LibeditFunctions),
                 "each function of LibeditFunctions is in the table");
   for (const Symbol& symbol : symbols) {

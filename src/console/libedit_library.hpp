@@ -17,6 +17,7 @@ struct LibeditFunctions {
   decltype(&::el_source) el_source = nullptr;
   decltype(&::el_gets) el_gets = nullptr;
   decltype(&::el_wpush) el_wpush = nullptr;
+  decltype(&::el_resize) el_resize = nullptr;
   decltype(&::history_init) history_init = nullptr;
   decltype(&::history_end) history_end = nullptr;
   decltype(&::history) history = nullptr;

@@ -25,6 +25,7 @@
 
 #include "console/history_store.hpp"
 #include "console/libedit_library.hpp"
+#include "console/terminal_signals.hpp"
 #include "console/text_output.hpp"
 #include "console/word_reader.hpp"
 
@@ -93,6 +94,26 @@ constexpr KeySequence key_sequences[] = {
 
 constexpr int sequence_wait_ms = 50;  // a key's sequence comes at once; a lone ESC is Meta
 
+// After a signal while a line is edited: a resized window is measured again
+// and the line drawn anew from the start of the cursor's row; after a resumed
+// job (`fg`), where the shell has left the cursor on a fresh line, the line is
+// drawn there.
+void draw_after_signal(EditLine* line_editor) {
+  switch (take_terminal_change()) {
+    case TerminalChange::resized: {
+      libedit.el_resize(line_editor);
+      [[maybe_unused]] const ssize_t written = write(1, "\r", 1);
+      libedit.el_set(line_editor, EL_REFRESH);
+      break;
+    }
+    case TerminalChange::resumed:
+      libedit.el_set(line_editor, EL_REFRESH);
+      break;
+    case TerminalChange::none:
+      break;
+  }
+}
+
 constexpr wchar_t replacement_character = L'\xFFFD';
 
 // Records `bytes` as a refused character and makes it U+FFFD in the line.
@@ -119,7 +140,7 @@ int read_character(EditLine* line_editor, wchar_t* character) {
     } else {
       const ssize_t got = read(0, &byte, 1);
       if (got < 0 && errno == EINTR) {
-        libedit.el_set(line_editor, EL_REFRESH);
+        draw_after_signal(line_editor);
         continue;
       }
       if (got == 0 && !begun.empty())
@@ -265,8 +286,12 @@ void remember_line(const char* line, std::size_t length) {
 std::ptrdiff_t read_edited_line(char* into, std::size_t capacity) {
   if (line_rest_length == 0) {
     int count = 0;
+    if (take_terminal_change() == TerminalChange::resized)
+      libedit.el_resize(editor);  // the window changed while the program computed
     errno = 0;
+    begin_editing();
     const char* line = libedit.el_gets(editor, &count);
+    end_editing();
     if (line == nullptr || count <= 0) {
       refused_sequences.clear();
       if (count < 0 && errno == 0)
@@ -320,9 +345,11 @@ bool start_line_editor(const std::string& history_path, bool adopt_bare_history,
   libedit.el_set(editor, EL_EDITOR, "emacs");
   libedit.el_set(editor, EL_HIST, libedit.history, history_list);
   libedit.el_set(editor, EL_PROMPT, editor_prompt);
-  // On a signal the terminal is restored before the program's own handling
-  // (or the default action) goes on.
-  libedit.el_set(editor, EL_SIGNAL, 1);
+  // libedit's own signal handling would pass each signal on to the whole
+  // process group (the shell script that started the program too); the
+  // program does what it did for itself (terminal_signals.hpp).
+  libedit.el_set(editor, EL_SIGNAL, 0);
+  start_terminal_signals();
   for (const KeyBinding& binding : key_bindings)
     libedit.el_set(editor, EL_BIND, binding.key, binding.function, nullptr);
   libedit.el_set(editor, EL_GETCFN, read_translated_character);
@@ -344,6 +371,7 @@ void set_editor_prompt(const char* text) {
 void stop_line_editor() {
   if (editor == nullptr)
     return;
+  stop_terminal_signals();
   libedit.el_end(editor);
   libedit.history_end(history_list);
   editor = nullptr;

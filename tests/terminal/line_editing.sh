@@ -195,6 +195,91 @@ SCREEN
   failures=$((failures + 1))
 }
 
+pane_dead() { [ "$(tmux_ display -p -t calc '#{pane_dead}')" = 1 ]; }
+
+echo "== SIGTERM and SIGHUP end the program alone, the terminal as it was"
+# The signal, and what the shell around the program says of its end.
+for row in TERM:Terminated HUP:Hangup; do
+  signal=${row%%:*}
+  start
+  keys 1+1 Enter
+  keys 5*5
+  wait_until shown "${prompt}5*5"
+  kill -s "$signal" "$(cat "$scratch/pid")"
+  wait_until pane_dead
+  if ! pane_ended; then
+    echo "sig$signal: the shell that started the program was ended too" >&2
+    failures=$((failures + 1))
+    continue
+  fi
+  expect_screen "sig$signal" $((128 + $(kill -l "$signal"))) <<SCREEN
+${prompt}1+1
+1+1=2.000000
+${prompt}5*5${row#*:}
+SCREEN
+done
+
+echo "== Ctrl-Z stops the program and fg brings the line back; a resized window is measured anew"
+tmux_ kill-server 2>/dev/null || true
+rm -f "$scratch/status"
+tmux_ new-session -d -x 80 -y 30 -s calc \
+  env -u HOSHIKAZE_HISTORY HOME="$home" PATH="$(dirname "$program"):$PATH" PS1='$ ' \
+  bash --norc --noprofile -i
+tmux_ send-keys -t calc "stty -g >'$scratch/stty_before'" Enter
+tmux_ send-keys -t calc "$(basename "$program")" Enter
+prompts_wanted=1
+wait_until prompts_shown 1
+keys 1+1 Enter
+keys 5*5
+wait_until shown "${prompt}5*5"
+tmux_ send-keys -t calc C-z
+wait_until shown Stopped
+keys fg Enter                    # the line drawn again, as it was
+keys +1 Enter
+keys 1+2
+wait_until shown "${prompt}1+2"
+tmux_ resize-window -t calc -x 40
+keys 45678901234567890123 Home Delete 9 Enter   # wraps at the new width
+keys C-d
+wait_until shown 終了します
+tmux_ send-keys -t calc "echo \$? >'$scratch/status'; stty -g >'$scratch/stty_after'" Enter
+wait_until pane_ended
+actual=$(tmux_ capture-pane -p -t calc | sed -n '/^p(9,5)=15120.000000$/,/^終了します$/p' | sed 1d)
+expected=$(cat <<SCREEN
+${prompt}1+1
+1+1=2.000000
+${prompt}5*5
+[1]+  Stopped                 $(basename "$program")
+\$ fg
+$(basename "$program")
+${prompt}5*5+1
+5*5+1=26.000000
+${prompt}9+24567890123456789
+0123
+9+245678901234567890123=2456789012345679
+05280.000000
+${prompt}^D
+終了します
+SCREEN
+)
+if [ "$actual" != "$expected" ]; then
+  echo "job control: the pane shows:" >&2
+  diff <(echo "$expected") <(echo "$actual") >&2 || true
+  failures=$((failures + 1))
+fi
+[ "$(cat "$scratch/status")" = 0 ] || {
+  echo "job control: exit status $(cat "$scratch/status"), expected 0" >&2
+  failures=$((failures + 1))
+}
+cmp -s "$scratch/stty_before" "$scratch/stty_after" || {
+  echo "job control: the terminal's settings changed" >&2
+  failures=$((failures + 1))
+}
+echo "job control: done"
+tmux_ kill-server 2>/dev/null || true
+no_server() { ! tmux_ has-session 2>/dev/null; }
+wait_until no_server  # the interactive shell's server gone before the next start
+
 echo "== no history where HOSHIKAZE_HISTORY is empty, a named file otherwise, none over a foreign file"
 before=$(cat "$history_file")
 start HOSHIKAZE_HISTORY=
