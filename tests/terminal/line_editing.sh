@@ -27,7 +27,14 @@ locale -a 2>/dev/null | grep -qix 'c\.utf-\?8' || skip "there is no C.UTF-8 loca
 
 export LC_ALL=C.UTF-8
 scratch=$(mktemp -d)
-tmux_() { tmux -u -S "$scratch/socket" -f "$scratch/tmux.conf" "$@"; }
+# Each scene has a server of its own: a new one on the old socket could meet
+# the old one still going away ("server exited unexpectedly").
+server=0
+tmux_() { tmux -u -S "$scratch/socket$server" -f "$scratch/tmux.conf" "$@"; }
+new_server() {
+  tmux_ kill-server 2>/dev/null || true
+  server=$((server + 1))
+}
 trap 'tmux_ kill-server 2>/dev/null || true; rm -rf "$scratch"' EXIT
 echo 'set -g remain-on-exit on' >"$scratch/tmux.conf"  # the last screen stays readable
 home=$scratch/home
@@ -58,7 +65,7 @@ libedit_loaded() { grep -q -F libedit "/proc/$(cat "$scratch/pid")/maps"; }
 # and becomes the program). The shell's own Ctrl-C trap is a handler, not
 # SIG_IGN, so the program gets the default action.
 start() {
-  tmux_ kill-server 2>/dev/null || true
+  new_server
   rm -f "$scratch/status" "$scratch/pid"
   tmux_ new-session -d -x 80 -y 30 -s calc \
     env -u HOSHIKAZE_HISTORY HOME="$home" "$@" \
@@ -220,7 +227,7 @@ SCREEN
 done
 
 echo "== Ctrl-Z stops the program and fg brings the line back; a resized window is measured anew"
-tmux_ kill-server 2>/dev/null || true
+new_server
 rm -f "$scratch/status"
 tmux_ new-session -d -x 80 -y 30 -s calc \
   env -u HOSHIKAZE_HISTORY HOME="$home" PATH="$(dirname "$program"):$PATH" PS1='$ ' \
@@ -276,9 +283,6 @@ cmp -s "$scratch/stty_before" "$scratch/stty_after" || {
   failures=$((failures + 1))
 }
 echo "job control: done"
-tmux_ kill-server 2>/dev/null || true
-no_server() { ! tmux_ has-session 2>/dev/null; }
-wait_until no_server  # the interactive shell's server gone before the next start
 
 echo "== no history where HOSHIKAZE_HISTORY is empty, a named file otherwise, none over a foreign file"
 before=$(cat "$history_file")
@@ -450,7 +454,7 @@ grep -q -a -F "$(printf '使用できない文字が含まれています。\343
 }
 
 echo "== the scripted modes: messages on a UTF-8 terminal in UTF-8, results into a file"
-tmux_ kill-server 2>/dev/null || true
+new_server
 rm -f "$scratch/status"
 tmux_ new-session -d -x 80 -y 30 -s calc \
   sh -c '"$1" "(1+2" "あ" "1/0" >"$3"; echo $? >"$2"; sleep 60' \
