@@ -254,6 +254,14 @@ std::vector<Case> cases() {
                    .check_output = whole_lines_after(batch_done, long_line),
                    .status = {true, number}});
   }
+  all.push_back({.name = "sigterm_while_computing_into_a_file",
+                 .input_bytes = batch,
+                 .keep_input_open = true,
+                 .output = Output::file,
+                 .signal = SIGTERM,
+                 .signal_when = When::after_a_second,
+                 .check_output = whole_lines_after(batch_done, long_line),
+                 .status = {true, SIGTERM}});
   all.push_back({.name = "sigterm_while_reading",
                  .keep_input_open = true,
                  .signal = SIGTERM,
