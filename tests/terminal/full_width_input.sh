@@ -10,20 +10,13 @@ set -euo pipefail
 program=$1
 refuse_dlopen=$2
 
-skip() {
-  if [ "${CI:-}" = true ]; then
-    echo "not skipped in CI: $*" >&2
-    exit 1
-  fi
-  echo "skipped: $*" >&2
-  exit 77
-}
+. "$(dirname "$0")/tmux_support.sh"
 command -v tmux >/dev/null || skip "tmux is not installed (apt-get install tmux)"
 locale -a 2>/dev/null | grep -qix 'c\.utf-\?8' || skip "there is no C.UTF-8 locale"
 
 export LC_ALL=C.UTF-8
 scratch=$(mktemp -d)
-tmux_() { tmux -u -S "$scratch/socket" -f "$scratch/tmux.conf" "$@"; }
+tmux_config=$scratch/tmux.conf
 trap 'tmux_ kill-server 2>/dev/null || true; rm -rf "$scratch"' EXIT
 echo 'set -g remain-on-exit on' >"$scratch/tmux.conf"  # the last screen stays readable
 home=$scratch/home
@@ -32,21 +25,12 @@ prompt='式を入力してください:'
 failures=0
 
 screen() { tmux_ capture-pane -p -t calc | grep -v '^Pane is dead' | sed -e :a -e '/^\n*$/{$d;N;ba' -e '}'; }
-wait_until() {  # CONDITION...: polls for up to 10 s
-  for _ in $(seq 100); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  echo "timed out waiting for: $*; the pane shows:" >&2
-  screen >&2
-  exit 1
-}
 prompts_shown() { [ "$(screen | grep -o -F "$prompt" | wc -l)" -ge "$1" ]; }
 pane_ended() { [ -s "$scratch/status" ]; }
 
 # start [VARIABLE=VALUE...]: the program in a fresh pane, in the scratch home.
 start() {
-  tmux_ kill-server 2>/dev/null || true
+  new_server
   rm -f "$scratch/status"
   tmux_ new-session -d -x 80 -y 30 -s calc \
     env -u HOSHIKAZE_HISTORY HOME="$home" "$@" sh -c '"$1"; echo $? >"$2"' sh "$program" "$scratch/status"

@@ -14,10 +14,8 @@
 set -euo pipefail
 program=$1
 
-skip() {
-  echo "skipped: $*" >&2
-  exit 77
-}
+skip_in_ci=allowed  # root and a mount namespace may not be had
+. "$(dirname "$0")/tmux_support.sh"
 [ "${2:-}" != no-editing ] || skip "the program was built without libedit"
 command -v tmux >/dev/null || skip "tmux is not installed (apt-get install tmux)"
 locale -a 2>/dev/null | grep -qix 'c\.utf-\?8' || skip "there is no C.UTF-8 locale"
@@ -29,7 +27,7 @@ fi
 
 export LC_ALL=C.UTF-8
 scratch=$(mktemp -d)
-tmux_() { tmux -u -S "$scratch/socket" -f /dev/null "$@"; }
+tmux_config=/dev/null
 cleanup() {
   tmux_ kill-server 2>/dev/null || true
   # Lazily: a program that has not yet ended may hold a node open.
@@ -57,21 +55,12 @@ failures=0
 
 screen() { tmux_ capture-pane -p -t calc; }
 prompts_shown() { [ "$(screen | grep -o -F "$prompt" | wc -l)" -ge "$1" ]; }
-wait_until() {  # CONDITION...: polls for up to 10 s
-  for _ in $(seq 100); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  echo "timed out waiting for: $*; the pane shows:" >&2
-  screen >&2
-  exit 1
-}
 
 # scene NAME TOLD HOSHIKAZE_HISTORY: types a line and ends; TOLD is the message
 # line expected once, or empty for none. An unset HOSHIKAZE_HISTORY is "-".
 scene() {
   local name=$1 told=$2 variable=$3
-  tmux_ kill-server 2>/dev/null || true
+  new_server
   if [ "$variable" = - ]; then
     tmux_ new-session -d -x 100 -y 30 -s calc env -u HOSHIKAZE_HISTORY HOME="$home" "$program"
   else
@@ -116,7 +105,7 @@ history=$scratch/full/history
 } >"$history"
 cat /dev/zero >"$scratch/full/filler" 2>/dev/null || true  # until no room is left
 before=$(cat "$history")
-tmux_ kill-server 2>/dev/null || true
+new_server
 tmux_ new-session -d -x 100 -y 30 -s calc env HOME="$home" HOSHIKAZE_HISTORY="$history" \
   sh -c '"$0" 2>"$1"' "$program" "$scratch/errors"
 wait_until prompts_shown 1

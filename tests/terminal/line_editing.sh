@@ -13,28 +13,14 @@ set -euo pipefail
 program=$1
 refuse_dlopen=$2
 
-skip() {
-  if [ "${CI:-}" = true ]; then
-    echo "not skipped in CI: $*" >&2
-    exit 1
-  fi
-  echo "skipped: $*" >&2
-  exit 77
-}
+. "$(dirname "$0")/tmux_support.sh"
 [ "${3:-}" != no-editing ] || skip "the program was built without libedit (apt-get install libedit-dev pkg-config)"
 command -v tmux >/dev/null || skip "tmux is not installed (apt-get install tmux)"
 locale -a 2>/dev/null | grep -qix 'c\.utf-\?8' || skip "there is no C.UTF-8 locale"
 
 export LC_ALL=C.UTF-8
 scratch=$(mktemp -d)
-# Each scene has a server of its own: a new one on the old socket could meet
-# the old one still going away ("server exited unexpectedly").
-server=0
-tmux_() { tmux -u -S "$scratch/socket$server" -f "$scratch/tmux.conf" "$@"; }
-new_server() {
-  tmux_ kill-server 2>/dev/null || true
-  server=$((server + 1))
-}
+tmux_config=$scratch/tmux.conf
 trap 'tmux_ kill-server 2>/dev/null || true; rm -rf "$scratch"' EXIT
 echo 'set -g remain-on-exit on' >"$scratch/tmux.conf"  # the last screen stays readable
 home=$scratch/home
@@ -45,15 +31,6 @@ header=_HiStOrY_V2_ mark='# hoshikaze history'  # the first two lines of a histo
 failures=0
 
 screen() { tmux_ capture-pane -p -t calc | grep -v '^Pane is dead' | sed -e :a -e '/^\n*$/{$d;N;ba' -e '}'; }
-wait_until() {  # CONDITION...: polls for up to 10 s
-  for _ in $(seq 100); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  echo "timed out waiting for: $*; the pane shows:" >&2
-  screen >&2
-  exit 1
-}
 shown() { screen | grep -q -F -- "$1"; }
 prompts_shown() { [ "$(screen | grep -o -F "$prompt" | wc -l)" -ge "$1" ]; }
 pane_ended() { [ -s "$scratch/status" ]; }

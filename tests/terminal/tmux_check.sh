@@ -12,10 +12,8 @@ set -euo pipefail
 scenario=$1
 program=$2
 
-skip() {
-  echo "skipped: $*" >&2
-  exit 77
-}
+skip_in_ci=allowed  # the locale it needs is checked for CI below
+. "$(dirname "$0")/tmux_support.sh"
 fail() {
   echo "$*" >&2
   exit 1
@@ -36,7 +34,7 @@ fi
 
 export LC_ALL=$locale_name
 scratch=$(mktemp -d)
-tmux_() { tmux -u -S "$scratch/socket" -f "$scratch/tmux.conf" "$@"; }
+tmux_config=$scratch/tmux.conf
 trap 'tmux_ kill-server 2>/dev/null || true; rm -rf "$scratch"' EXIT
 echo 'set -g remain-on-exit on' >"$scratch/tmux.conf"  # the last screen stays readable
 export HOME=$scratch/home  # no history or ~/.editrc of the user's is read or written
@@ -44,15 +42,6 @@ unset HOSHIKAZE_HISTORY
 mkdir "$HOME"
 
 screen() { tmux_ capture-pane -p -S - -t calc | grep -v '^Pane is dead' | sed -e :a -e '/^\n*$/{$d;N;ba' -e '}'; }
-wait_until() {  # CONDITION...: polls for up to 10 s
-  for _ in $(seq 100); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  echo "timed out waiting for: $*; the pane shows:" >&2
-  screen >&2
-  exit 1
-}
 prompt='式を入力してください:'
 prompts_shown() { [ "$(screen | grep -o -F "$prompt" | wc -l)" -ge "$1" ]; }
 # A shell in the pane keeps the program's exit status: tmux itself sometimes
@@ -83,8 +72,8 @@ type_words() {
 
 # Ends the session, so that the next one starts afresh.
 stop() {
-  tmux_ kill-server 2>/dev/null || true
-  rm -f "$scratch/socket" "$scratch/status"
+  new_server
+  rm -f "$scratch/status"
 }
 
 expect_screen() {
