@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "arith/extended_steps.hpp"
+
 namespace hoshikaze {
 namespace {
 
@@ -259,7 +261,7 @@ TEST(FormatNumberTest, FractionDigitsAreTheExtendedProductsOnRandomMagnitudes) {
     z = (z ^ (z >> 27U)) * 0x94D049BB133111EBU;
     return z ^ (z >> 31U);
   };
-  constexpr long double ten_powers[] = {1e0L, 1e1L, 1e2L, 1e3L, 1e4L, 1e5L, 1e6L, 1e7L, 1e8L, 1e9L};
+  constexpr double ten_powers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
   int double_rounding_differs = 0;
   int wrong = 0;
   for (int i = 0; i < 2000000; ++i) {
@@ -273,9 +275,8 @@ TEST(FormatNumberTest, FractionDigitsAreTheExtendedProductsOnRandomMagnitudes) {
     const auto whole = static_cast<std::uint32_t>(magnitude);
     const double fraction = magnitude - whole;
     const int width = 10 - static_cast<int>(std::to_string(whole).size());
-    const auto extended =
-        static_cast<double>(static_cast<long double>(fraction) * ten_powers[width]);
-    if (extended != fraction * static_cast<double>(ten_powers[width]))
+    const double extended = extended_product(fraction, ten_powers[width]);
+    if (extended != fraction * ten_powers[width])
       ++double_rounding_differs;
     if (fraction != 0.0 && scaled_fraction(fraction, width) != extended && ++wrong <= 3)
       ADD_FAILURE() << std::hexfloat << fraction << " * 10^" << width << ": "

@@ -13,6 +13,7 @@
 
 #include "arith/elementary_accurate.hpp"
 #include "arith/elementary_tables.hpp"
+#include "arith/platform.hpp"
 
 #include <array>
 #include <bit>
@@ -31,8 +32,9 @@ using elementary_accurate::two_over_pi;
 using elementary_accurate::wide_identity_limit;
 
 using Extended = long double;
-static_assert(std::numeric_limits<Extended>::digits == 64,
-              "the quick phase needs long double with a 64-bit significand");
+// The bounds below count on the x87 significand: elsewhere (or in the build's
+// portable form) the phase declines every argument, to the double-double path.
+constexpr bool quick_phase_runs = platform::x87_extended;
 
 // Whether every value in [y - bound, y + bound] rounds to the same double, and
 // then that double. The two sums may round inwards by u |y| each, which every
@@ -194,6 +196,8 @@ bool trig_rounds_surely(Extended y, double& result) {
 }
 
 bool sine(double x, double& result) {
+  if (!quick_phase_runs)
+    return false;
   const double a = std::fabs(x);
   if (!in_quick_trig_range(a))
     return false;
@@ -205,6 +209,8 @@ bool sine(double x, double& result) {
 }
 
 bool cosine(double x, double& result) {
+  if (!quick_phase_runs)
+    return false;
   const double a = std::fabs(x);
   if (!in_quick_trig_range(a))
     return false;
@@ -219,6 +225,8 @@ bool cosine(double x, double& result) {
 // <= 9.7u + 2^-128.5/|s|; taken: |y| (2^-59 + 2^-126/|s|). s is never 0 here (r
 // is at least 2^-62); if it were, the bound would be infinite and the test fail.
 bool tangent(double x, double& result) {
+  if (!quick_phase_runs)
+    return false;
   const double a = std::fabs(x);
   if (!in_quick_trig_range(a))
     return false;
@@ -251,6 +259,8 @@ constexpr Extended quick_ln2_over_16_part2 = quick_ln2_part2 / 16;
 constexpr Extended quick_exp_relative_bound = 0x1p-61L;
 
 bool exponential(double x, double& result) {
+  if (!quick_phase_runs)
+    return false;
   if (!(std::fabs(x) < quick_exp_limit))
     return false;
   const auto k = static_cast<std::int32_t>(x * sixteen_over_ln2 + (x < 0 ? -0.5 : 0.5));
@@ -331,11 +341,15 @@ Extended log_quickly(double x) {  // x > 0, finite
 }
 
 bool natural_log(double x, double& result) {
+  if (!quick_phase_runs)
+    return false;
   const Extended y = log_quickly(x);
   return rounds_surely(y, quick_log_relative_bound * std::fabs(y), result);
 }
 
 bool common_log(double x, double& result) {
+  if (!quick_phase_runs)
+    return false;
   const Extended y = log_quickly(x) * quick_inverse_ln10;
   return rounds_surely(y, quick_log_relative_bound * std::fabs(y), result);
 }
@@ -375,6 +389,8 @@ Extended arctan_of_ratio_quickly(Extended y, Extended x) {
 constexpr Extended quick_atan_relative_bound = 0x1p-59L;
 
 bool arc_tangent(double x, double& result) {
+  if (!quick_phase_runs)
+    return false;
   const double a = std::fabs(x);
   if (!(a >= narrow_identity_limit && a <= std::numeric_limits<double>::max()))
     return false;
@@ -399,6 +415,8 @@ Extended cosine_of_arcsine_quickly(double a) {  // 0 <= a <= 1
 }
 
 bool arc_sine(double x, double& result) {
+  if (!quick_phase_runs)
+    return false;
   const double a = std::fabs(x);
   if (!(a >= wide_identity_limit && a <= 1.0))
     return false;
@@ -409,6 +427,8 @@ bool arc_sine(double x, double& result) {
 }
 
 bool arc_cosine(double x, double& result) {
+  if (!quick_phase_runs)
+    return false;
   const double a = std::fabs(x);
   if (!(a <= 1.0))
     return false;

@@ -3,10 +3,11 @@
 // read by the formula).
 #include "arith/number_text.hpp"
 
+#include "arith/extended_steps.hpp"
+
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -22,33 +23,24 @@
 
 namespace hoshikaze {
 
-// The extended-precision steps of both conversions need the x86 80-bit format.
-static_assert(LDBL_MANT_DIG == 64, "long double must have a 64-bit significand");
-
 namespace {
 
 // 0.1^n for n = -1 to 9, indexed by n + 1: the double nearest one tenth raised
 // to n exactly, rounded once to 64 bits. Written out rather than taken from
 // powl, whose last bit differs between platforms (and is off for n = 5 and 8).
 // n = -1 (no point at all) meets a fraction of 0, so its factor never shows.
-constexpr long double tenth_powers[] = {
-    10.0L,
-    1.0L,
-    0xccccccccccccd000p-67L,
-    0xa3d70a3d70a3dc29p-70L,
-    0x83126e978d4fe560p-73L,
-    0xd1b71758e2197247p-77L,
-    0xa7c5ac471b47913fp-80L,
-    0x8637bd05af6c764bp-83L,
-    0xd6bf94d5e57a5a39p-87L,
-    0xabcc77118461e477p-90L,
-    0x89705f4136b4b8ebp-93L,
+constexpr ExtendedConstant tenth_powers[] = {
+    extended_constant(0xa000000000000000, -60),  // 10
+    extended_constant(0x8000000000000000, -63),  // 1
+    extended_constant(0xccccccccccccd000, -67), extended_constant(0xa3d70a3d70a3dc29, -70),
+    extended_constant(0x83126e978d4fe560, -73), extended_constant(0xd1b71758e2197247, -77),
+    extended_constant(0xa7c5ac471b47913f, -80), extended_constant(0x8637bd05af6c764b, -83),
+    extended_constant(0xd6bf94d5e57a5a39, -87), extended_constant(0xabcc77118461e477, -90),
+    extended_constant(0x89705f4136b4b8eb, -93),
 };
 constexpr long max_formula_fraction = 9;  // more characters after the point: read as a decimal
 static_assert(std::size(tenth_powers) == max_formula_fraction + 2);
 
-// 10^w for the w = 0 to 9 fraction digits that format_number writes; exact in long double.
-constexpr long double ten_powers[] = {1e0L, 1e1L, 1e2L, 1e3L, 1e4L, 1e5L, 1e6L, 1e7L, 1e8L, 1e9L};
 constexpr int number_text_digits = 10;  // integer and fraction digits together
 
 constexpr bool is_digit(char c) {
@@ -66,7 +58,7 @@ constexpr std::uint64_t digit_bytes(std::uint64_t bytes) {
 // texts beyond the common form, can be hundreds of digits long, so they are
 // scanned eight bytes at a time where the view holds eight.
 std::size_t digit_run_end(std::string_view text, std::size_t i) {
-  static_assert(byte_block::available);  // implied by the x86 extended format above
+  static_assert(byte_block::available);  // little-endian, as platform.hpp holds
   for (; text.size() - i >= 8; i += 8) {
     const std::uint64_t bytes = byte_block::load(text.data() + i);
     const std::uint64_t others = ~digit_bytes(bytes) & byte_block::high_bits;
@@ -132,9 +124,8 @@ double integer_value(const IntegerText& integer) {
 // the number of characters after the point, -1 without one (then F is 0).
 // I + F * 0.1^n as formula_value forms it, also for F = 0, where it is I.
 double extended_sum(double integer, long fraction, long after_point) {
-  const long double sum = static_cast<long double>(integer) +
-                          static_cast<long double>(fraction) * tenth_powers[after_point + 1];
-  return static_cast<double>(sum);
+  return extended_sum_of_product(integer, fraction,
+                                 tenth_powers[static_cast<std::size_t>(after_point + 1)]);
 }
 
 double formula_value(double integer, long fraction, long after_point) {
@@ -207,7 +198,7 @@ long read_fraction(std::string_view text, std::size_t& i, long& fraction) {
 }
 
 PlainNumber read_plain_prefix(std::string_view text) {
-  static_assert(byte_block::available);  // implied by the x86 extended format
+  static_assert(byte_block::available);  // as above
   std::size_t i = 0;
   const bool negative = !text.empty() && text[0] == '-';
   if (negative || (!text.empty() && text[0] == '+'))
@@ -440,7 +431,7 @@ double scaled_fraction(double fraction, int width) {
     if (error < binade * (halfway - 0x1p-61))
       return product;
   }
-  return static_cast<double>(static_cast<long double>(fraction) * ten_powers[width]);
+  return extended_product(fraction, exact_ten_powers[width]);
 }
 
 namespace {

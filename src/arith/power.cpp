@@ -10,6 +10,7 @@
 #include <limits>
 
 #include "arith/double_double.hpp"
+#include "arith/platform.hpp"
 #include "arith/power_of_positive.hpp"
 #include "arith/scaled_double_double.hpp"
 #include "arith/wide_number.hpp"
@@ -34,8 +35,9 @@ constexpr double overwhelming_exponent = 0x1p64;
 // |d| <= u = 2^-64, and the reciprocal adds one: within (n + 1)u (1 + 2^-50)
 // relative. Taken: (n + 1) 2^-63, a margin of 2.
 using Extended = long double;
-static_assert(std::numeric_limits<Extended>::digits == 64,
-              "the quick phase needs long double with a 64-bit significand");
+// The bound counts on the x87 significand: elsewhere (or in the build's
+// portable form) the phase declines every power, to the double-double path.
+constexpr bool quick_phase_runs = platform::x87_extended;
 
 constexpr std::uint64_t quick_whole_limit = 64;
 constexpr std::uint64_t significand_mask = 0x000fffffffffffff;
@@ -43,6 +45,8 @@ constexpr std::uint64_t half_exponent_bits = 0x3fe0000000000000;  // [0.5, 1)
 constexpr int double_bias = 1023;
 
 bool quick_whole_power(double a, std::uint64_t n, bool reciprocal, double& result) {
+  if (!quick_phase_runs)
+    return false;
   const auto bits = std::bit_cast<std::uint64_t>(a);
   const auto biased = static_cast<int>(bits >> 52);  // a > 0: no sign bit
   if (n > quick_whole_limit || biased == 0)

@@ -14,6 +14,7 @@
 #include "arith/elementary_accurate.hpp"
 #include "arith/elementary_tables.hpp"
 #include "arith/multi_precision.hpp"
+#include "arith/platform.hpp"
 #include "arith/power.hpp"
 #include "arith/power_tables.hpp"
 #include "arith/scaled_double_double.hpp"
@@ -23,8 +24,9 @@ namespace hoshikaze {
 namespace {
 
 using Extended = long double;
-static_assert(std::numeric_limits<Extended>::digits == 64,
-              "the quick phase needs long double with a 64-bit significand");
+// The bound counts on the x87 significand: elsewhere (or in the build's
+// portable form) the phase declines every power, to the double-double path.
+constexpr bool quick_phase_runs = platform::x87_extended;
 
 // hi + lo, unevaluated.
 struct Pair {
@@ -140,6 +142,8 @@ constexpr Extended exp_tail[] = {0x8.000000000000000p-4L,  0xa.aaaaaaaaaaaaaabp-
 constexpr int double_bias = 1023;
 
 bool quick_power_of_positive(double a, double b, double& result) {
+  if (!quick_phase_runs)
+    return false;
   if (!(std::fabs(b) < 0x1p64))
     return false;
   const Logarithm logarithm = log_as_pair(a);

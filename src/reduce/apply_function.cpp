@@ -14,6 +14,7 @@
 
 #include "arith/elementary.hpp"
 #include "arith/evaluate_flat.hpp"
+#include "arith/extended_steps.hpp"
 #include "arith/power.hpp"
 #include "buffers.hpp"
 #include "console/text_output.hpp"
@@ -67,7 +68,7 @@ double truth(bool value) {
 
 // One loop step, formed in extended precision and rounded to double when stored.
 double times(double x, double y) {
-  return static_cast<double>(static_cast<long double>(x) * static_cast<long double>(y));
+  return extended_product(x, y);
 }
 
 double factorial() {
@@ -116,9 +117,7 @@ double combination() {
   double counter = n;
   double divisor = r;
   while (counter >= 2 && divisor >= 1 && std::isfinite(value)) {
-    const long double product =
-        static_cast<long double>(counter - 1) * static_cast<long double>(value);
-    value = static_cast<double>(product / static_cast<long double>(divisor));
+    value = extended_product_quotient(counter - 1, value, divisor);
     counter -= 1;
     divisor -= 1;
     if (!take_loop_step())
