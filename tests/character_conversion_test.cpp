@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "test_support.hpp"
+
 namespace hoshikaze {
 namespace {
 
@@ -118,6 +120,8 @@ struct ConversionCase {
 };
 
 TEST(ConvertCharacterTest, CarriesOneCharacterBetweenTheEncodings) {
+  if (testing_support::cp932_conversion_missing())
+    GTEST_SKIP() << "this libc has no code page 932 conversion";
   const ConversionCase rows[] = {
       {sjis, utf8, "\x91\x53", "\xe5\x85\xa8"},  // 全
       {sjis, utf8, "\x81\x60", "\xef\xbd\x9e"},  // ～, the full-width tilde of code page 932

@@ -9,6 +9,7 @@
 
 #include "arith/elementary.hpp"
 #include "arith/number_text.hpp"
+#include "arith/platform.hpp"
 
 namespace hoshikaze {
 namespace {
@@ -31,6 +32,8 @@ class FromFiftyThreeBitsTest : public ::testing::Test {
 };
 
 TEST(ExtendedPrecisionTest, StartUpSetsTheSignificandAndKeepsTheOtherBits) {
+  if (!platform::long_double_is_x87)
+    GTEST_SKIP() << "no x87 unit: there is no control word";
   const std::uint16_t saved = x87_control_word();
   // Precision 24, 53 and 64 bits with the usual masks; 53 bits rounding
   // towards zero; 53 bits with the precision exception unmasked.

@@ -9,6 +9,8 @@
 #include <random>
 #include <string>
 
+#include "test_support.hpp"
+
 namespace hoshikaze {
 namespace {
 
@@ -43,6 +45,8 @@ struct FoldCase {
 };
 
 TEST(FoldFullWidthTest, TheLanguagesCharactersBecomeAscii) {
+  if (testing_support::cp932_conversion_missing())
+    GTEST_SKIP() << "this libc has no code page 932 conversion";
   const FoldCase rows[] = {
       {"１＋２", "1+2"},
       {"（１＋２）＊３／４＾５", "(1+2)*3/4^5"},
@@ -172,6 +176,8 @@ TEST(FoldFullWidthTest, FoldingInPiecesIsFoldingWhole) {
 // Every double-byte character of code page 932 folds as its UTF-8 form does,
 // and the forms that fold are exactly those of the language's characters.
 TEST(FoldFullWidthTest, CodePage932FoldsAsUtf8) {
+  if (testing_support::cp932_conversion_missing())
+    GTEST_SKIP() << "this libc has no code page 932 conversion";
   int folding = 0;
   for (unsigned lead = 0x81; lead <= 0xFC; ++lead) {
     for (unsigned trail = 0x40; trail <= 0xFC; ++trail) {

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "test_support.hpp"
+
 namespace hoshikaze {
 namespace {
 
@@ -30,6 +32,8 @@ struct ShownCase {
 };
 
 TEST(ShownCharacterTest, ShowsTheRefusedCharacterWhole) {
+  if (testing_support::cp932_conversion_missing())
+    GTEST_SKIP() << "this libc has no code page 932 conversion";
   const ShownCase rows[] = {
       {"ASCII", piped, "E5", "E"},
       {"a Shift_JIS pair, both bytes", piped, "\x91\x53\x91\x53", "\x91\x53"},

@@ -9,10 +9,24 @@
 #include <string_view>
 
 #include "buffers.hpp"
+#include "console/character_conversion.hpp"
 #include "console/output.hpp"
 #include "console/texts.hpp"
 
 namespace hoshikaze::testing_support {
+
+// Whether the C library converts code page 932 here. Debian's arm64 libc for
+// cross builds, on which qemu-user runs the aarch64 build's tests, comes
+// without the conversion modules that every installed libc has; a test of the
+// conversions skips there (HOSHIKAZE_TESTS_ON_CROSS_LIBC), and nowhere else.
+inline bool cp932_conversion_missing() {
+#if defined(HOSHIKAZE_TESTS_ON_CROSS_LIBC)
+  char out[max_character_bytes] = {};
+  return convert_character(TextEncoding::shift_jis, TextEncoding::utf8, "\x91\x53", out) == 0;
+#else
+  return false;
+#endif
+}
 
 // The messages as the program writes them, Shift_JIS bytes included.
 namespace messages {

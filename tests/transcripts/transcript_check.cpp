@@ -5,8 +5,9 @@
 // byte for byte, and its exit status with NAME.status (0 where not given).
 // On Windows every "\n" of the expected bytes is a CR LF, the
 // line end of a text-mode console program, and NAME.out.windows, where given,
-// takes the place of NAME.out. A difference is shown at its first byte, with
-// both sides escaped so that Shift_JIS and control bytes stay readable.
+// takes the place of NAME.out; on aarch64 NAME.out.aarch64 does. A cross build
+// for Linux runs the program through the emulator given (--emulator). A difference is shown at its
+// first byte, with both sides escaped so that Shift_JIS and control bytes stay readable.
 #include <fcntl.h>
 
 #include <cerrno>
@@ -69,24 +70,27 @@ std::string escaped(const std::string& bytes, std::size_t from, std::size_t coun
   return out;
 }
 
-// The platforms' "%f" differ in one respect only: a NaN with its sign bit set
-// is "-nan" with glibc and "nan" with MinGW. Returns the first byte of
-// `windows` that is not `common` with some of its "-nan" written as "nan", or
-// npos when there is none.
-std::size_t first_foreign_difference(const std::string& common, const std::string& windows) {
+// The platforms' "%f" differ in one respect only, the sign of a NaN: glibc
+// writes "-nan" for one with its sign bit set, MinGW "nan" for every NaN, and
+// which NaNs have the bit set is the processor's (x86 and arm64 differ).
+// Returns the first byte of `variant` that is not `common` with some of its
+// NaNs' signs taken off or put on, or npos when there is none.
+std::size_t first_foreign_difference(const std::string& common, const std::string& variant) {
   std::size_t i = 0;
   std::size_t j = 0;
-  while (i < common.size() && j < windows.size()) {
-    if (common[i] == windows[j]) {
+  while (i < common.size() && j < variant.size()) {
+    if (common[i] == variant[j]) {
       ++i;
       ++j;
-    } else if (common.compare(i, 4, "-nan") == 0 && windows.compare(j, 3, "nan") == 0) {
+    } else if (common.compare(i, 4, "-nan") == 0 && variant.compare(j, 3, "nan") == 0) {
       ++i;
+    } else if (variant.compare(j, 4, "-nan") == 0 && common.compare(i, 3, "nan") == 0) {
+      ++j;
     } else {
       return j;
     }
   }
-  return i == common.size() && j == windows.size() ? std::string::npos : j;
+  return i == common.size() && j == variant.size() ? std::string::npos : j;
 }
 
 // The arguments of NAME.args, one a line: every line end ends one, so an empty
@@ -146,10 +150,10 @@ std::string quoted(const std::string& argument) {
 }
 #endif
 
-// Runs `program` with `arguments` in `environment`, its standard input,
-// output and error from and to the files given, and returns its exit status
-// (128 + N for a signal N).
-int run(const char* program, const std::vector<std::string>& arguments,
+// Runs `program` (through `emulator` where given) with `arguments` in
+// `environment`, its standard input, output and error from and to the files
+// given, and returns its exit status (128 + N for a signal N).
+int run(const char* emulator, const char* program, const std::vector<std::string>& arguments,
         const std::vector<std::string>& environment, const char* input, const char* output,
         const char* error) {
   std::vector<char*> envp;
@@ -173,6 +177,7 @@ int run(const char* program, const std::vector<std::string>& arguments,
     close(file);
   }
 #ifdef _WIN32
+  static_cast<void>(emulator);  // Wine starts a Windows program from a Windows one
   std::vector<std::string> quoted_arguments{quoted(program)};
   for (const std::string& argument : arguments)
     quoted_arguments.push_back(quoted(argument));
@@ -182,13 +187,16 @@ int run(const char* program, const std::vector<std::string>& arguments,
   argv.push_back(nullptr);
   const int status = static_cast<int>(_spawnve(_P_WAIT, program, argv.data(), envp.data()));
 #else
-  std::vector<char*> argv{const_cast<char*>(program)};
+  std::vector<char*> argv;
+  if (emulator != nullptr)
+    argv.push_back(const_cast<char*>(emulator));
+  argv.push_back(const_cast<char*>(program));
   for (const std::string& argument : arguments)
     argv.push_back(const_cast<char*>(argument.c_str()));
   argv.push_back(nullptr);
   pid_t child = 0;
   int status = -1;
-  if (posix_spawn(&child, program, nullptr, nullptr, argv.data(), envp.data()) == 0) {
+  if (posix_spawn(&child, argv[0], nullptr, nullptr, argv.data(), envp.data()) == 0) {
     int wait_status = 0;
     while (waitpid(child, &wait_status, 0) < 0 && errno == EINTR) {
     }
@@ -249,8 +257,8 @@ int main(int argc, char** argv) {
   if (argc < 5 || argc % 2 == 0) {
     std::fprintf(stderr,
                  "usage: transcript_check PROGRAM INPUT EXPECTED ACTUAL"
-                 " [--windows FILE] [--args FILE] [--env FILE] [--stderr FILE]"
-                 " [--status FILE]...\n");
+                 " [--windows FILE] [--aarch64 FILE] [--args FILE] [--env FILE]"
+                 " [--stderr FILE] [--status FILE] [--emulator PROGRAM]...\n");
     return 2;
   }
   const char* const program = argv[1];
@@ -258,19 +266,23 @@ int main(int argc, char** argv) {
   const char* const expected_path = argv[3];
   const char* const actual_path = argv[4];
   const char* windows_path = nullptr;
+  const char* aarch64_path = nullptr;
+  const char* emulator = nullptr;
   const char* args_path = nullptr;
   const char* env_path = nullptr;
   const char* stderr_path = nullptr;
   const char* status_path = nullptr;
   for (int i = 5; i + 1 < argc; i += 2) {
     const std::string flag = argv[i];
-    const char*& path = flag == "--windows"  ? windows_path
-                        : flag == "--args"   ? args_path
-                        : flag == "--env"    ? env_path
-                        : flag == "--stderr" ? stderr_path
-                                             : status_path;
-    if (flag != "--windows" && flag != "--args" && flag != "--env" && flag != "--stderr" &&
-        flag != "--status") {
+    const char*& path = flag == "--windows"    ? windows_path
+                        : flag == "--aarch64"  ? aarch64_path
+                        : flag == "--emulator" ? emulator
+                        : flag == "--args"     ? args_path
+                        : flag == "--env"      ? env_path
+                        : flag == "--stderr"   ? stderr_path
+                                               : status_path;
+    if (flag != "--windows" && flag != "--aarch64" && flag != "--emulator" && flag != "--args" &&
+        flag != "--env" && flag != "--stderr" && flag != "--status") {
       std::fprintf(stderr, "unknown flag %s\n", argv[i]);
       return 2;
     }
@@ -283,7 +295,7 @@ int main(int argc, char** argv) {
   read_or_exit(env_path, env_lines);
   const std::string actual_error_path = std::string(actual_path) + ".err";
   const int exit_code =
-      run(program, arguments_of(argument_lines), program_environment(env_path, env_lines),
+      run(emulator, program, arguments_of(argument_lines), program_environment(env_path, env_lines),
           input_path, actual_path, actual_error_path.c_str());
 
   // Kept beside the outputs (ACTUAL, ACTUAL.err) for scripts/bless_transcripts.
@@ -295,19 +307,32 @@ int main(int argc, char** argv) {
   int failures = 0;
   std::string expected;
   read_or_exit(expected_path, expected);
-  if (windows_path != nullptr) {
-    // Checked on every platform, so that the two files cannot drift apart.
-    std::string windows_expected;
-    read_or_exit(windows_path, windows_expected);
-    const std::size_t foreign = first_foreign_difference(expected, windows_expected);
+  // The platforms' variants, checked on every platform so that they cannot
+  // drift apart from NAME.out; the build's own one is then expected.
+  struct Variant {
+    const char* path;
+    bool ours;
+  };
+#if defined(_WIN32)
+  const Variant variants[] = {{windows_path, true}, {aarch64_path, false}};
+#elif defined(__aarch64__)
+  const Variant variants[] = {{windows_path, false}, {aarch64_path, true}};
+#else
+  const Variant variants[] = {{windows_path, false}, {aarch64_path, false}};
+#endif
+  for (const Variant& variant : variants) {
+    if (variant.path == nullptr)
+      continue;
+    std::string variant_expected;
+    read_or_exit(variant.path, variant_expected);
+    const std::size_t foreign = first_foreign_difference(expected, variant_expected);
     if (foreign != std::string::npos) {
       std::fprintf(stderr, "%s differs from %s other than in the sign of a NaN, at byte %zu\n",
-                   windows_path, expected_path, foreign);
+                   variant.path, expected_path, foreign);
       ++failures;
     }
-#ifdef _WIN32
-    expected = windows_expected;
-#endif
+    if (variant.ours)
+      expected = variant_expected;
   }
   std::string expected_error;  // none unless NAME.err gives it
   read_or_exit(stderr_path, expected_error);
