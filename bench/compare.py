@@ -9,7 +9,12 @@ word, the outputs are compared word by word (split at the prompt), each word
 whose output differs is counted under its kind, and only a difference of no
 known kind fails.
 
-Usage: python3 bench/compare.py OLD_BINARY NEW_BINARY [--words N] [--seed S] [--classify]
+With --nan-sign the sign of a NaN ("-nan" or "nan" on a result line), which
+the platform's printf writes as its processor made it, is not compared.
+
+Usage: python3 bench/compare.py OLD_BINARY NEW_BINARY... [--words N] [--seed S] [--classify]
+                                [--nan-sign]
+Each NEW_BINARY is compared with OLD_BINARY on the same words.
 """
 
 import argparse
@@ -139,12 +144,13 @@ def output(binary, data):
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("old")
-    parser.add_argument("new")
+    parser.add_argument("new", nargs="+")
     parser.add_argument("--words", type=int, default=200_000, help="hostile words")
     parser.add_argument("--seed", type=int, default=7)
     parser.add_argument("--scale", type=float, default=0.2, help="of the workloads")
     parser.add_argument("--classify", action="store_true",
                         help="count the words that differ by kind; fail only on another kind")
+    parser.add_argument("--nan-sign", action="store_true", help="ignore the signs of NaNs")
     args = parser.parse_args()
 
     rng = workloads.Rng(args.seed)
@@ -156,27 +162,35 @@ def main():
         inputs[name] = "".join(w.text + "\n" for w in words).encode()
     failed = False
     for name, data in inputs.items():
-        old, new = output(args.old, data), output(args.new, data)
-        if old == new:
-            print(f"{name}: {len(data):,} bytes in, {len(old):,} bytes out, identical")
-            continue
-        if args.classify:
-            counts, unknown = classify(old, new)
-            total = len(old.split(PROMPT))
-            if counts is not None and "other" not in counts:
-                listed = ", ".join(f"{n:,} {kind}" for kind, n in sorted(counts.items()))
-                print(f"{name}: {total:,} words, differing: {listed}")
+        old = output(args.old, data)
+        if args.nan_sign:
+            old = old.replace(b"-nan", b"nan")
+        for binary in args.new:
+            new = output(binary, data)
+            if args.nan_sign:
+                new = new.replace(b"-nan", b"nan")
+            label = name if len(args.new) == 1 else f"{name} ({binary})"
+            if old == new:
+                words = data.count(b"\n")
+                print(f"{label}: {words:,} words, {len(data):,} bytes in, {len(old):,} bytes out, identical")
                 continue
-            print(f"{name}: {total:,} words, differing: {counts}")
-            for example in unknown:
-                print(f"  {example}")
-        failed = True
-        at = next((i for i, (a, b) in enumerate(zip(old, new)) if a != b), min(len(old), len(new)))
-        print(f"{name}: outputs differ at byte {at}:\n  old {old[max(0, at - 80):at + 40]!r}\n"
-              f"  new {new[max(0, at - 80):at + 40]!r}")
-        with tempfile.NamedTemporaryFile(delete=False, suffix=".in") as keep:
-            keep.write(data)
-        print(f"  input kept in {keep.name}")
+            if args.classify:
+                counts, unknown = classify(old, new)
+                total = len(old.split(PROMPT))
+                if counts is not None and "other" not in counts:
+                    listed = ", ".join(f"{n:,} {kind}" for kind, n in sorted(counts.items()))
+                    print(f"{label}: {total:,} words, differing: {listed}")
+                    continue
+                print(f"{label}: {total:,} words, differing: {counts}")
+                for example in unknown:
+                    print(f"  {example}")
+            failed = True
+            at = next((i for i, (a, b) in enumerate(zip(old, new)) if a != b), min(len(old), len(new)))
+            print(f"{label}: outputs differ at byte {at}:\n  old {old[max(0, at - 80):at + 40]!r}\n"
+                  f"  new {new[max(0, at - 80):at + 40]!r}")
+            with tempfile.NamedTemporaryFile(delete=False, suffix=".in") as keep:
+                keep.write(data)
+            print(f"  input kept in {keep.name}")
     sys.exit(1 if failed else 0)
 
 

@@ -87,6 +87,18 @@ endif()
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)  # hoshikaze_VERSION_ARCH.deb
 set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)   # Depends from the libraries the program links
+# The arm64 package of the cross build (stripped with the cross strip, which
+# the toolchain supplies as CMAKE_STRIP): dpkg-shlibdeps sees the build
+# machine's libraries only, not the arm64 libc, so the Depends are written out.
+# The program links libc and libm alone (libstdc++ and libgcc are built in),
+# and its newest symbol version is GLIBC_2.36, as .ci/arm64.sh checks.
+if(CMAKE_CROSSCOMPILING AND CMAKE_SYSTEM_NAME STREQUAL "Linux"
+   AND CMAKE_SYSTEM_PROCESSOR STREQUAL "aarch64")
+  set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE arm64)
+  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
+  set(HOSHIKAZE_GLIBC_VERSION 2.36)
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "libc6 (>= ${HOSHIKAZE_GLIBC_VERSION})")
+endif()
 # libedit is not linked but loaded for line editing on a terminal, so those
 # Depends do not name it; without it the program works and reads the terminal
 # as it is, so the package recommends it (installed with it by default). The
