@@ -161,33 +161,75 @@ void register_power_cases() {
   benchmark::RegisterBenchmark("power/whole_platform_pow", run_whole_power, platform_pow);
 }
 
-// Each function with its quick phase, and its double-double path alone
-// ("elementary_accurate"), over typical arguments.
+// The share of the arguments on which a quick phase settles the rounding, as
+// the counter "quick_hits" of the benchmark that times its function.
+double quick_hit_share(bool (*quick)(double, double&), const std::vector<double>& arguments) {
+  int hits = 0;
+  for (const double x : arguments) {
+    double result = 0.0;
+    hits += quick(x, result) ? 1 : 0;
+  }
+  return static_cast<double>(hits) / static_cast<double>(arguments.size());
+}
+
+void run_elementary_with_hits(benchmark::State& state, double (*function)(double),
+                              const std::vector<double>& arguments, double hits) {
+  run_elementary(state, function, arguments);
+  state.counters["quick_hits"] = hits;
+}
+
+// Each function with its quick phase, its double-double path alone
+// ("elementary_accurate"), and the platform's own ("elementary_platform") on
+// the same arguments, over typical arguments.
 void register_elementary_cases() {
   namespace accurate = hoshikaze::accurate;
+  namespace quick = hoshikaze::quick_phase;
   struct Function {
     const char* name;
     double (*compute)(double);
     double (*accurate)(double);
+    bool (*quick)(double, double&);
+    double (*platform)(double);
     std::vector<double> arguments;
   };
   std::vector<double> logarithm_arguments = spread(-12.0, 12.0);
   for (double& x : logarithm_arguments)
     x = std::exp(x);
+  // The platform's functions through plain pointers, as hoshikaze's are called.
+  static constexpr double (*platform_sin)(double) = [](double x) { return std::sin(x); };
+  static constexpr double (*platform_cos)(double) = [](double x) { return std::cos(x); };
+  static constexpr double (*platform_tan)(double) = [](double x) { return std::tan(x); };
+  static constexpr double (*platform_exp)(double) = [](double x) { return std::exp(x); };
+  static constexpr double (*platform_log)(double) = [](double x) { return std::log(x); };
+  static constexpr double (*platform_log10)(double) = [](double x) { return std::log10(x); };
+  static constexpr double (*platform_asin)(double) = [](double x) { return std::asin(x); };
+  static constexpr double (*platform_acos)(double) = [](double x) { return std::acos(x); };
+  static constexpr double (*platform_atan)(double) = [](double x) { return std::atan(x); };
   const std::vector<Function> functions = {
-      {"sin", hoshikaze::sine, accurate::sine, spread(-10.0, 10.0)},
-      {"cos", hoshikaze::cosine, accurate::cosine, spread(-10.0, 10.0)},
-      {"tan", hoshikaze::tangent, accurate::tangent, spread(-10.0, 10.0)},
-      {"exp", hoshikaze::exponential, accurate::exponential, spread(-20.0, 20.0)},
-      {"ln", hoshikaze::natural_log, accurate::natural_log, logarithm_arguments},
-      {"log10", hoshikaze::common_log, accurate::common_log, logarithm_arguments},
-      {"asin", hoshikaze::arc_sine, accurate::arc_sine, spread(-1.0, 1.0)},
-      {"acos", hoshikaze::arc_cosine, accurate::arc_cosine, spread(-1.0, 1.0)},
-      {"atan", hoshikaze::arc_tangent, accurate::arc_tangent, spread(-10.0, 10.0)},
+      {"sin", hoshikaze::sine, accurate::sine, quick::sine, platform_sin, spread(-10.0, 10.0)},
+      {"cos", hoshikaze::cosine, accurate::cosine, quick::cosine, platform_cos,
+       spread(-10.0, 10.0)},
+      {"tan", hoshikaze::tangent, accurate::tangent, quick::tangent, platform_tan,
+       spread(-10.0, 10.0)},
+      {"exp", hoshikaze::exponential, accurate::exponential, quick::exponential, platform_exp,
+       spread(-20.0, 20.0)},
+      {"ln", hoshikaze::natural_log, accurate::natural_log, quick::natural_log, platform_log,
+       logarithm_arguments},
+      {"log10", hoshikaze::common_log, accurate::common_log, quick::common_log, platform_log10,
+       logarithm_arguments},
+      {"asin", hoshikaze::arc_sine, accurate::arc_sine, quick::arc_sine, platform_asin,
+       spread(-1.0, 1.0)},
+      {"acos", hoshikaze::arc_cosine, accurate::arc_cosine, quick::arc_cosine, platform_acos,
+       spread(-1.0, 1.0)},
+      {"atan", hoshikaze::arc_tangent, accurate::arc_tangent, quick::arc_tangent, platform_atan,
+       spread(-10.0, 10.0)},
   };
   for (const Function& f : functions) {
-    benchmark::RegisterBenchmark((std::string("elementary/") + f.name).c_str(), run_elementary,
-                                 f.compute, f.arguments);
+    const double hits = quick_hit_share(f.quick, f.arguments);
+    benchmark::RegisterBenchmark((std::string("elementary/") + f.name).c_str(),
+                                 run_elementary_with_hits, f.compute, f.arguments, hits);
+    benchmark::RegisterBenchmark((std::string("elementary_platform/") + f.name).c_str(),
+                                 run_elementary, f.platform, f.arguments);
     benchmark::RegisterBenchmark((std::string("elementary_accurate/") + f.name).c_str(),
                                  run_elementary, f.accurate, f.arguments);
   }

@@ -50,4 +50,20 @@ double arc_cosine(double x);
 double arc_tangent(double x);
 }  // namespace accurate
 
+// The quick phases alone: true, with the correctly rounded value in result,
+// where the phase's error bound settles the rounding; false (result unspecified)
+// where a later phase must decide. For the tests and benchmarks that count how
+// often each phase settles it; the functions above call the same code.
+namespace quick_phase {
+bool sine(double x, double& result);
+bool cosine(double x, double& result);
+bool tangent(double x, double& result);
+bool exponential(double x, double& result);
+bool natural_log(double x, double& result);  // x > 0 and finite
+bool common_log(double x, double& result);   // x > 0 and finite
+bool arc_sine(double x, double& result);
+bool arc_cosine(double x, double& result);
+bool arc_tangent(double x, double& result);
+}  // namespace quick_phase
+
 }  // namespace hoshikaze

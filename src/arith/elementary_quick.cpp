@@ -1,19 +1,23 @@
 // elementary_quick: sin, cos, tan, exp, ln, log10, asin, acos and atan, each
-// first by its quick phase (Ziv's strategy): evaluated in long double (x87
-// with the 64-bit significand set at start-up) from plain +, -, *, / with a
-// proven bound E on its error. If every value within E of the result rounds to
-// the same double, that double is the correctly rounded value, and so also
-// what the later phases give. Otherwise (0.5 to 3.5 calls in 100, by function)
-// the double-double path decides, or where its value is too near a halfway
-// point, the last phase. The analyses count in u = 2^-64, the relative error
-// of one rounded long double operation; each bound taken is several times the
-// error counted. The phase and the functions share this file, so that the
-// phase is inlined into each.
+// first by its quick phase (Ziv's strategy): evaluated from plain +, -, *, /
+// with a proven bound E on its error. If every value within E of the result
+// rounds to the same double, that double is the correctly rounded value, and
+// so also what the later phases give. Otherwise (a few calls in 1000, by
+// function) the double-double path decides, or where its value is too near a
+// halfway point, the last phase. sin, cos, tan, exp, ln and log10 work in
+// doubles with double-double steps (u = 2^-53, the relative error of one
+// rounded double operation), the same bits on every platform; asin, acos and
+// atan still in long double (x87 with the 64-bit significand set at start-up;
+// u = 2^-64 in their analyses). Each bound taken is several times the error
+// counted. The phase and the functions share this file, so that the phase is
+// inlined into each.
 #include "arith/elementary.hpp"
 
 #include "arith/elementary_accurate.hpp"
 #include "arith/elementary_tables.hpp"
 #include "arith/platform.hpp"
+#include "arith/quick_exp_log.hpp"
+#include "arith/quick_tables.hpp"
 
 #include <array>
 #include <bit>
@@ -28,12 +32,26 @@ namespace {
 
 using elementary_accurate::moderate_limit;
 using elementary_accurate::narrow_identity_limit;
-using elementary_accurate::two_over_pi;
 using elementary_accurate::wide_identity_limit;
+using quick::exp_limit;
+using quick::exp_parts;
+using quick::exp_relative_bound;
+using quick::fast_two_sum;
+using quick::log_parts;
+using quick::log_relative_bound;
+using quick::power_of_two;
+using quick::round_shifter;
+using quick::rounds_surely;
+using quick::ScaledSum;
+using quick::split;
+using quick::Sum;
+using quick::two_product;
+using quick::two_sum;
 
 using Extended = long double;
-// The bounds below count on the x87 significand: elsewhere (or in the build's
-// portable form) the phase declines every argument, to the double-double path.
+// The long double phases below (atan, asin, acos) count on the x87 significand:
+// elsewhere (or in the build's portable form) they decline every argument, to
+// the double-double path.
 constexpr bool quick_phase_runs = platform::x87_extended;
 
 // Whether every value in [y - bound, y + bound] rounds to the same double, and
@@ -83,33 +101,6 @@ Extended estrin(const std::array<Extended, N>& c, const Powers& z) {
   return estrin<0>(c, z);
 }
 
-// Series coefficients, each the nearest long double (mpmath at 2000 bits).
-// sin r = r + r z (-1/3! + z/5! - ... - z^8/19!), z = r^2; at |r| <= 0.786 the
-// first term left out, r^21/21!, is below 2^-72 of sin r.
-constexpr std::array<Extended, 9> quick_sine_tail = {
-    -0xa.aaaaaaaaaaaaaabp-6L,  0x8.888888888888889p-10L,  -0xd.00d00d00d00d00dp-16L,
-    0xb.8ef1d2ab6399c7dp-22L,  -0xd.7322b3faa271c7fp-29L, 0xb.092309d43684be5p-36L,
-    -0xd.73f9f399dc0f88fp-44L, 0xc.a963b81856a5359p-52L,  -0x9.7a4da340a0ab926p-60L};
-// cos r = 1 + z (-1/2 + z (1/4! - z/6! + ... - z^7/18!)); the first term left
-// out, r^20/20!, is below 2^-68.
-constexpr std::array<Extended, 8> quick_cosine_tail = {
-    0xa.aaaaaaaaaaaaaabp-8L,   -0xb.60b60b60b60b60bp-13L, 0xd.00d00d00d00d00dp-19L,
-    -0x9.3f27dbbc4fae397p-25L, 0x8.f76c77fc6c4bdaap-32L,  -0xc.9cba54603e4e906p-40L,
-    0xd.73f9f399dc0f88fp-48L,  -0xb.413c31dcbecbbdep-56L};
-// e^r = 1 + (r + r^2 (1/2! + r/3! + ... + r^6/8!)); at |r| <= 0.0217 the
-// first term left out, r^9/9!, is below 2^-68.
-constexpr std::array<Extended, 7> quick_exp_tail = {
-    0x8.000000000000000p-4L,  0xa.aaaaaaaaaaaaaabp-6L,  0xa.aaaaaaaaaaaaaabp-8L,
-    0x8.888888888888889p-10L, 0xb.60b60b60b60b60bp-13L, 0xd.00d00d00d00d00dp-16L,
-    0xd.00d00d00d00d00dp-19L};
-// 2^(j/16) for j = 0..15, each the nearest long double (mpmath).
-constexpr Extended quick_exp2_of_sixteenths[] = {
-    0x8.000000000000000p-3L, 0x8.5aac367cc487b15p-3L, 0x8.b95c1e3ea8bd6e7p-3L,
-    0x9.1c3d373ab11c336p-3L, 0x9.837f0518db8a96fp-3L, 0x9.ef5326091a111aep-3L,
-    0xa.5fed6a9b15138eap-3L, 0xa.d583eea42a14ac6p-3L, 0xb.504f333f9de6484p-3L,
-    0xb.d08a39f580c36bfp-3L, 0xc.5672a115506daddp-3L, 0xc.e248c151f8480e4p-3L,
-    0xd.744fccad69d6af4p-3L, 0xe.0ccdeec2a94e111p-3L, 0xe.ac0c6e7dd24392fp-3L,
-    0xf.5257d152486cc2cp-3L};
 // atan u = u + u w (-1/3 + w/5 - ... - w^6/15), w = u^2; at |u| <= 0.0626 the
 // first term left out, u^17/17, is below 2^-68 of u.
 constexpr std::array<Extended, 7> quick_atan_tail = {
@@ -117,18 +108,7 @@ constexpr std::array<Extended, 7> quick_atan_tail = {
     0xe.38e38e38e38e38ep-7L,  -0xb.a2e8ba2e8ba2e8cp-7L, 0x9.d89d89d89d89d8ap-7L,
     -0x8.888888888888889p-7L};
 
-// pi/2 in three parts (mpmath): 44 bits, the next 44 bits, then the nearest
-// long double to the rest; k times either of the first two is exact for
-// k < 2^20, and what the three leave out is below 2^-152.
-constexpr Extended quick_pi_over_2_part1 = 0xc.90fdaa221600000p-3L;
-constexpr Extended quick_pi_over_2_part2 = 0x8.c234c4c66200000p-47L;
-constexpr Extended quick_pi_over_2_part3 = 0x8.b80dc1cd129024ep-91L;
 constexpr Extended quick_pi_over_2 = 0xc.90fdaa22168c235p-3L;  // nearest long double
-// ln 2 in two parts (mpmath): 48 bits, so that k times it is exact for |k| <
-// 2^16, then the nearest long double to the rest (left out: below 2^-114).
-constexpr Extended quick_ln2_part1 = 0xb.17217f7d1cf0000p-4L;
-constexpr Extended quick_ln2_part2 = 0xf.35793c7673007e6p-53L;
-constexpr Extended quick_inverse_ln10 = 0xd.e5bd8a937287195p-5L;  // nearest long double
 // atan(j/8) for j = 0..8, each the nearest long double (mpmath).
 constexpr Extended quick_arctan_of_eighths[] = {
     0.0L,
@@ -142,216 +122,196 @@ constexpr Extended quick_arctan_of_eighths[] = {
     0xc.90fdaa22168c235p-4L,
 };
 
-// ---- sin, cos, tan for 2^-27 <= |x| < 2^20 ----
+// ---- sin, cos, tan for 2^-27 <= |x| < 2^20, in doubles ----
 //
-// Reduction: k = round(a 2/pi) < 2^20, r = ((a - k P1) - k P2) - k P3 with
-// |r| <= 0.786. k P1 and k P2 are exact (20 + 44 bits); a - k P1 is exact (both
-// are multiples of 2^-53 for k >= 1, and the difference is below 1); the other
-// two subtractions round by u |r| each (plus u 2^-66 from k P3, whose own
-// rounding is below 2^-131), and the parts leave out k 2^-152. So
-//   |r - exact| <= 2u |r| + 2^-128.5.
-// From there, given r exact: sin r = r + r z S(z): the correction is at most
-// 0.103 |r| and has an error of about 6.5u of itself (z, S, two products), then
-// the sum rounds: <= 1.7u |sin r|. cos r = 1 + z (-1/2 + z C): the part
-// z (...) is at most 0.31 and good to 3.4u of itself, then the sum rounds:
-// <= 2u + 0.1u absolute, against cos r >= 0.7. The error in r moves sin r by at
-// most as much and cos r by at most 0.71 times as much. In all
-//   sin: <= 4u |sin r| + 2^-128.5,   cos: <= 4.7u |cos r|.
-// Taken: 2^-60 |y| + 2^-126 (a margin of 3 and more).
-constexpr Extended quick_trig_relative_bound = 0x1p-60L;
-constexpr Extended quick_trig_absolute_bound = 0x1p-126L;
+// Reduction: k = round(a 256/pi) < 2^26.4, a = k pi/256 + r. pi/256 = P1 + P2
+// + P3 + P4, P1 to P3 of at most 26 bits, so that k P1, k P2 and k P3 are exact
+// (27 + 26 bits), P4 the nearest double to the rest (what they leave out: below
+// 2^-142, times k 2^-115). r1 = a - k P1 is exact: for k != 0, a >= pi/512 is a
+// multiple of ulp(a) >= 2^-60, k P1 one of 2^-32, and |r1| < 2^-7. two_sum
+// gives r1 - k P2 exactly as s_hi + s_lo (|s_lo| <= u |s_hi|); s_lo - k P3 - k
+// P4 rounds by u 2^-34.4 twice, and two_sum splits s_hi + that exactly into r =
+// r_hi + r_lo. So r is within 2^-86 of a - k pi/256, |r| <= 0.006136.
+//
+// With j = k mod 512, quadrant q = j >> 7 and i = j mod 128, a = q pi/2 + theta,
+// theta = i pi/256 + r in [-pi/512, pi/2 - pi/512], and sin theta and cos theta
+// are both A cos r + B sin r, (A, B) = (S_i, C_i) and (C_i, -S_i) for S_i =
+// sin(i pi/256), C_i = cos(i pi/256) (quick_tables: hi of 27 bits, lo within
+// 2^-80 of the rest). With s_r = sin r - r = r^3 (-1/6 + r^2/120 - r^4/5040)
+// (leaving out below 2^-77 of r) and c_r = cos r - 1 = r^2 (-1/2 + r^2/24 -
+// r^4/720) - r_hi r_lo (leaving out r^8/8!, below 2^-74), and r_hi = r_h + r_l
+// (26 bits each, so B_hi r_h is exact):
+//   A cos r + B sin r = A_hi + B_hi r_h
+//                       + [A_lo + ((B_hi (r_l + r_lo) + B_lo r_hi) + (A c_r + B s_r))]
+// with A_hi + B_hi r_h split exactly (fast_two_sum: |A_hi| >= 0.01227 >= 2 |B_hi
+// r_h| for i >= 1, and A_hi = 0 or B_hi = 0 for i = 0).
+//
+// Errors: the value v is at least |A|/2 (theta >= a/2 for a = i pi/256, i >=
+// 1), and at least |r| (1 - 2^-16) for i = 0 where A = 0. |c_r| <= 2^-15.7 and
+// is good to 3.1u of itself (r_hi^2, a product, the inner sum): 2^-67.1 |A|;
+// A's sum A_hi + A_lo, its product with c_r, and the five sums of the bracket
+// and the last one round by u of at most 2^-15.6 |A| each: 2^-66 |A|; s_r, B's
+// sum and the small products add below 2^-75 |v|; the table 2^-80 |A|, the
+// series 2^-73 |A|. In all below 2^-65.4 |A|, so 2^-64.4 |v|, and r's error
+// moves v by at most 1.01 2^-86. Taken: 2^-63 |v| + 2^-84.
+constexpr double steps_over_pi = 0x1.45f306dc9c883p+6;  // 256/pi, near enough
+constexpr double pi_step_1 = 0x1.921fb58000000p-7;
+constexpr double pi_step_2 = -0x1.dde9740000000p-34;
+constexpr double pi_step_3 = 0x1.1a62630000000p-61;
+constexpr double pi_step_4 = 0x1.8a2e03707344ap-88;
+// -1/3!, 1/5!, -1/7!; -1/2, 1/4!, -1/6!: each the nearest double.
+constexpr double sine_c3 = -0x1.5555555555555p-3;
+constexpr double sine_c5 = 0x1.1111111111111p-7;
+constexpr double sine_c7 = -0x1.a01a01a01a01ap-13;
+constexpr double cosine_c2 = -0x1p-1;
+constexpr double cosine_c4 = 0x1.5555555555555p-5;
+constexpr double cosine_c6 = -0x1.6c16c16c16c17p-10;
+constexpr double trig_relative_bound = 0x1p-63;
+constexpr double trig_absolute_bound = 0x1p-84;
 
-struct QuickReduced {
-  Extended r;
-  Powers z;  // of r^2
+struct Reduced {
+  Sum r;
+  Sum r_split;      // r_hi as 26 + 26 bits
+  double sine_r;    // sin r - r
+  double cosine_r;  // cos r - 1
   unsigned quadrant;
+  const quick_tables::SineCosine* step;
 };
 
-QuickReduced reduce_quickly(double a) {  // 0 <= a < 2^20
-  // The nearest whole number, or its neighbour where the sum rounds up to the
-  // next one: either keeps |r| within the bounds above.
-  // NOLINTNEXTLINE(bugprone-incorrect-roundings)
-  const auto k = static_cast<std::int32_t>(a * two_over_pi + 0.5);
-  const auto k_extended = static_cast<Extended>(k);
-  const Extended t = static_cast<Extended>(a) - k_extended * quick_pi_over_2_part1;
-  const Extended r = (t - k_extended * quick_pi_over_2_part2) - k_extended * quick_pi_over_2_part3;
-  return {r, Powers(r * r), static_cast<unsigned>(k) & 3U};
+Reduced reduce(double a) {  // 2^-27 <= a < 2^20
+  const double shifted = a * steps_over_pi + round_shifter;
+  const double k = shifted - round_shifter;
+  const auto j = static_cast<unsigned>(std::bit_cast<std::uint64_t>(shifted) & 511U);
+  const Sum s = two_sum(a - k * pi_step_1, -(k * pi_step_2));
+  const Sum r = two_sum(s.hi, (s.lo - k * pi_step_3) - k * pi_step_4);
+  const double r2 = r.hi * r.hi;
+  const double sine_r = (r2 * r.hi) * (sine_c3 + r2 * (sine_c5 + r2 * sine_c7));
+  const double cosine_r = r2 * (cosine_c2 + r2 * (cosine_c4 + r2 * cosine_c6)) - r.hi * r.lo;
+  return {r, split(r.hi), sine_r, cosine_r, j >> 7, &quick_tables::sine_cosine_of_steps[j & 127U]};
 }
 
-Extended sine_quickly(const QuickReduced& q) {
-  return q.r + (q.r * q.z.z1) * estrin(quick_sine_tail, q.z);
+// A cos r + B sin r as hi + lo (|lo| <= 2^-15 |hi|).
+Sum rotate(const Reduced& q, quick_tables::Pair a, quick_tables::Pair b) {
+  const Sum head = fast_two_sum(a.hi, b.hi * q.r_split.hi);
+  const double bracket = a.lo + ((b.hi * (q.r_split.lo + q.r.lo) + b.lo * q.r.hi) +
+                                 ((a.hi + a.lo) * q.cosine_r + (b.hi + b.lo) * q.sine_r));
+  return {head.hi, head.lo + bracket};
 }
 
-Extended cosine_quickly(const QuickReduced& q) {
-  return 1.0L + q.z.z1 * (-0.5L + q.z.z1 * estrin(quick_cosine_tail, q.z));
+quick_tables::Pair negated(quick_tables::Pair p) {
+  return {-p.hi, -p.lo};
+}
+
+Sum sine_of_theta(const Reduced& q) {
+  return rotate(q, q.step->sine, q.step->cosine);
+}
+
+Sum cosine_of_theta(const Reduced& q) {
+  return rotate(q, q.step->cosine, negated(q.step->sine));
 }
 
 bool in_quick_trig_range(double a) {  // false for a NaN
   return a >= narrow_identity_limit && a < moderate_limit;
 }
 
-bool trig_rounds_surely(Extended y, double& result) {
-  return rounds_surely(y, quick_trig_relative_bound * std::fabs(y) + quick_trig_absolute_bound,
+bool trig_rounds_surely(Sum y, bool negative, double& result) {
+  if (negative)
+    y = {-y.hi, -y.lo};
+  return rounds_surely(y.hi, y.lo, trig_relative_bound * std::fabs(y.hi) + trig_absolute_bound,
                        result);
 }
 
 bool sine(double x, double& result) {
-  if (!quick_phase_runs)
-    return false;
   const double a = std::fabs(x);
   if (!in_quick_trig_range(a))
     return false;
-  const QuickReduced q = reduce_quickly(a);
-  Extended y = (q.quadrant & 1) == 0 ? sine_quickly(q) : cosine_quickly(q);
-  if (((q.quadrant & 2) != 0) != (x < 0))
-    y = -y;
-  return trig_rounds_surely(y, result);
+  const Reduced q = reduce(a);
+  const Sum y = (q.quadrant & 1U) == 0 ? sine_of_theta(q) : cosine_of_theta(q);
+  return trig_rounds_surely(y, ((q.quadrant & 2U) != 0) != (x < 0), result);
 }
 
 bool cosine(double x, double& result) {
-  if (!quick_phase_runs)
-    return false;
   const double a = std::fabs(x);
   if (!in_quick_trig_range(a))
     return false;
-  const QuickReduced q = reduce_quickly(a);
-  Extended y = (q.quadrant & 1) == 0 ? cosine_quickly(q) : -sine_quickly(q);
-  if ((q.quadrant & 2) != 0)
-    y = -y;
-  return trig_rounds_surely(y, result);
+  const Reduced q = reduce(a);
+  const Sum y = (q.quadrant & 1U) == 0 ? cosine_of_theta(q) : sine_of_theta(q);
+  return trig_rounds_surely(y, ((q.quadrant + 1U) & 2U) != 0, result);
 }
 
-// tan = s/c or -c/s: the relative errors of s and c and the division's u add,
-// <= 9.7u + 2^-128.5/|s|; taken: |y| (2^-59 + 2^-126/|s|). s is never 0 here (r
-// is at least 2^-62); if it were, the bound would be infinite and the test fail.
+// n/d for n, d as hi + lo with |lo| <= u |hi|: q_hi = n_hi/d_hi, and the
+// remainder n - q_hi d formed with the exact product q_hi d_hi (n_hi less its
+// high part is exact by Sterbenz's lemma) and divided by d_hi: within 2^-100
+// of n/d, relatively.
+Sum divide(Sum n, Sum d) {
+  const double q = n.hi / d.hi;
+  const Sum p = two_product(q, d.hi);
+  const double remainder = (((n.hi - p.hi) - p.lo) + n.lo) - q * d.lo;
+  return {q, remainder / d.hi};
+}
+
+// tan theta = sin theta / cos theta, and tan x = -cos theta / sin theta in the
+// odd quadrants. Both are first split exactly into hi + lo with |lo| <= u |hi|.
+// |cos theta| >= 0.0061, so its absolute 2^-86 is below 2^-78 of it; where
+// |sin theta| < 2^-20 the absolute error would dominate, and the later phases
+// decide. Otherwise the relative errors add: 2 2^-64.4 + 2^-66 + 2^-78 +
+// 2^-100 <= 2^-63.2. Taken: 2^-62 (a margin of 2.3).
+constexpr double tan_relative_bound = 0x1p-62;
+constexpr double tan_least_sine = 0x1p-20;
+
 bool tangent(double x, double& result) {
-  if (!quick_phase_runs)
-    return false;
   const double a = std::fabs(x);
   if (!in_quick_trig_range(a))
     return false;
-  const QuickReduced q = reduce_quickly(a);
-  const Extended s = sine_quickly(q);
-  const Extended c = cosine_quickly(q);
-  Extended y = (q.quadrant & 1) == 0 ? s / c : -c / s;
-  if (x < 0)
-    y = -y;
-  const Extended bound = std::fabs(y) * (0x1p-59L + quick_trig_absolute_bound / std::fabs(s));
-  return rounds_surely(y, bound, result);
+  const Reduced q = reduce(a);
+  const Sum s0 = sine_of_theta(q);
+  const Sum c0 = cosine_of_theta(q);
+  const Sum s = fast_two_sum(s0.hi, s0.lo);
+  const Sum c = fast_two_sum(c0.hi, c0.lo);
+  if (!(std::fabs(s.hi) >= tan_least_sine))
+    return false;
+  Sum y = (q.quadrant & 1U) == 0 ? divide(s, c) : divide(c, s);
+  if (((q.quadrant & 1U) != 0) != (x < 0))
+    y = {-y.hi, -y.lo};
+  return rounds_surely(y.hi, y.lo, tan_relative_bound * std::fabs(y.hi), result);
 }
 
 // ---- exp for |x| < 708, where e^x is a normal double ----
 //
-// k = round(16 x / ln 2), |k| <= 16343, x = (k/16) ln 2 + r with |r| <= 0.0217,
-// e^x = 2^(k >> 4) 2^((k & 15)/16) e^r. r = (x - k L1/16) - k L2/16: k L1/16 is
-// exact (14 + 48 bits), x - k L1/16 too (multiples of 2^-58 for k != 0, below
-// 2^-5), then u |r| + 2^-105 (k L2's rounding and what L1 + L2 leave out): e^r
-// moves by 0.03u of itself. The series: r^2 E is at most 0.011 |r| and good
-// to 5u of itself, r + r^2 E rounds (u |r|), and so does 1 + (...) (u): <= 1.1u
-// of e^r >= 0.978; the table entry and the product add u each.
-// In all <= 3.2u relative; taken: 2^-61 (a margin of 2.5). 2^((k & 15)/16) e^r
-// is in [0.97, 1.96], and e^x is normal, so the scaling by 2^(k >> 4) is exact
-// and keeps the rounding.
-constexpr double quick_exp_limit = 708.0;
-constexpr double sixteen_over_ln2 = 0x1.71547652b82fep+4;  // 16/ln 2, near enough
-constexpr Extended quick_ln2_over_16_part1 = quick_ln2_part1 / 16;
-constexpr Extended quick_ln2_over_16_part2 = quick_ln2_part2 / 16;
-constexpr Extended quick_exp_relative_bound = 0x1p-61L;
-
+// exp_parts (quick_exp_log.hpp) within 2^-65 relative; the scaling by 2^scale
+// is exact and keeps the rounding, since e^x is normal.
 bool exponential(double x, double& result) {
-  if (!quick_phase_runs)
+  if (!(std::fabs(x) < exp_limit))
     return false;
-  if (!(std::fabs(x) < quick_exp_limit))
+  const ScaledSum y = exp_parts(x, 0.0);
+  if (!rounds_surely(y.hi, y.lo, exp_relative_bound * y.hi, result))
     return false;
-  const auto k = static_cast<std::int32_t>(x * sixteen_over_ln2 + (x < 0 ? -0.5 : 0.5));
-  const auto k_extended = static_cast<Extended>(k);
-  const Extended r = (static_cast<Extended>(x) - k_extended * quick_ln2_over_16_part1) -
-                     k_extended * quick_ln2_over_16_part2;
-  const Powers powers(r);
-  const Extended e_r = 1.0L + (r + powers.z2 * estrin(quick_exp_tail, powers));
-  const Extended y = quick_exp2_of_sixteenths[k & 15] * e_r;
-  if (!rounds_surely(y, quick_exp_relative_bound * y, result))
-    return false;
-  const auto power_of_two =  // 2^(k >> 4), k >> 4 >= -1022: normal
-      std::bit_cast<double>(static_cast<std::uint64_t>((k >> 4) + 1023) << 52);
-  result *= power_of_two;
+  result *= power_of_two(y.scale);
   return true;
 }
 
 // ---- ln and log10 for a positive finite x ----
 //
-// x = 2^k z with z in [0.705, 1.41), taken from x's bits: those of x less
-// quick_log_offset give k in their top 12 and, in the next 7, the index i of
-// the interval of z, whose bits run from quick_log_offset + i 2^45 to that plus
-// 2^45 - 1 (z = 1 lies inside interval 75). Then z r_i = 1 + t, ln x = k ln 2
-// - ln r_i + ln(1 + t). The tables are in elementary_tables.hpp, made by
-// tests/tools/elementary_tables.py (mpmath at 2000
-// bits), which also prints the figures used below: r_i has at most 11
-// significant bits (so z r_i, of 53 + 11, is exact in long double, and so is
-// t by Sterbenz's lemma); r_i = 1 in the interval around 1; |t| <= 0.00409;
-// |ln r_i| <= 0.3465; and for k = 0 outside interval 75, |ln r_i| <= 2.012
-// |ln x| and |ln(1 + t)| <= 1.012 |ln x|.
-constexpr std::uint64_t quick_log_offset = 0x3fe6900000000000;
-constexpr int quick_log_index_shift = 45;
-constexpr std::uint64_t quick_log_index_mask = 127;
-constexpr std::uint64_t double_exponent_mask = 0xfff0000000000000;
-constexpr std::uint64_t least_normal_bits = 0x0010000000000000;
-
-// ln(1 + t) = t + t^2 Q(t), Q(t) = -1/2 + t/3 - t^2/4 + ... - t^6/8, each
-// coefficient the nearest long double; at |t| <= 0.00409 the first term left
-// out, t^9/9, is below 0.17u of ln(1 + t).
-constexpr std::array<Extended, 7> quick_log1p_tail = {
-    -0x8.000000000000000p-4L, 0xa.aaaaaaaaaaaaaabp-5L,  -0x8.000000000000000p-5L,
-    0xc.ccccccccccccccdp-6L,  -0xa.aaaaaaaaaaaaaabp-6L, 0x9.249249249249249p-6L,
-    -0x8.000000000000000p-6L};
-
-// Errors: t is exact. Q, by Estrin's scheme, is good to 2.5u of itself;
-// t^2 Q is at most 0.0021 |t| and good to 6u of itself (0.013u |t|), and the
-// sum t + t^2 Q rounds: P = ln(1 + t) to (1 + 0.013 + 0.17)u <= 1.2u of itself.
-// -ln r_i is good to 0.5u of itself. k L1 is exact (11 + 48 bits). For k = 0
-// the two inner sums below are exact and y = -ln r_i + P rounds once: at most
-// 1.2u |y| in interval 75 (where -ln r_i = 0), else (0.5 2.012 + 1.2 1.012
-// + 1)u |y| <= 3.3u |y|. For k != 0, |ln x| >= ln 2 - 0.3495 >= 0.3436 and the
-// error is at most 0.5u 0.3465 (the table) + u 1.02 |y| (k L1 - ln r_i) + u 0.0042
-// (k L2 + P) + u |y| + 2^-104 (what L1 and L2 leave out), 2.6u |y|. In all
-// <= 3.3u relative, and 4.8u for log10 (the constant and the product); taken:
-// 2^-60 (a margin of 3.3 and more).
-constexpr Extended quick_log_relative_bound = 0x1p-60L;
-
-Extended log_quickly(double x) {  // x > 0, finite
-  auto bits = std::bit_cast<std::uint64_t>(x);
-  std::int32_t k = 0;
-  if (bits < least_normal_bits) {  // subnormal: made normal, exactly
-    bits = std::bit_cast<std::uint64_t>(x * 0x1p52);
-    k = -52;
-  }
-  const std::uint64_t offset_bits = bits - quick_log_offset;  // modulo 2^64
-  k += static_cast<std::int32_t>(static_cast<std::int64_t>(offset_bits) >> 52);
-  const auto i =
-      static_cast<std::size_t>((offset_bits >> quick_log_index_shift) & quick_log_index_mask);
-  const auto z = std::bit_cast<double>(bits - (offset_bits & double_exponent_mask));
-  const Extended t = static_cast<Extended>(z) *
-                         static_cast<Extended>(elementary_tables::quick_log_reciprocals[i]) -
-                     1.0L;
-  const Powers powers(t);
-  const Extended p = t + powers.z2 * estrin(quick_log1p_tail, powers);
-  const auto k_extended = static_cast<Extended>(k);
-  return (k_extended * quick_ln2_part1 + elementary_tables::quick_minus_log_reciprocals[i]) +
-         (k_extended * quick_ln2_part2 + p);
-}
+// log_parts (quick_exp_log.hpp) within 2^-64 |ln x|. For log10, hi + lo split
+// exactly into w_hi + w_lo (|w_lo| <= u |w_hi|) times 1/ln 10 = C_hi + C_lo
+// (to 2^-110): w_hi C_hi exactly, plus w_lo C_hi + w_hi C_lo, which round by
+// below 2^-104 of the product: in all within 2^-64 + 2^-103 of it; taken:
+// 2^-63.
+constexpr double inverse_ln10_hi = 0x1.bcb7b1526e50ep-2;
+constexpr double inverse_ln10_lo = 0x1.95355baaafad3p-57;
+constexpr double common_log_relative_bound = 0x1p-63;
 
 bool natural_log(double x, double& result) {
-  if (!quick_phase_runs)
-    return false;
-  const Extended y = log_quickly(x);
-  return rounds_surely(y, quick_log_relative_bound * std::fabs(y), result);
+  const Sum y = log_parts(x);
+  return rounds_surely(y.hi, y.lo, log_relative_bound * std::fabs(y.hi), result);
 }
 
 bool common_log(double x, double& result) {
-  if (!quick_phase_runs)
-    return false;
-  const Extended y = log_quickly(x) * quick_inverse_ln10;
-  return rounds_surely(y, quick_log_relative_bound * std::fabs(y), result);
+  const Sum y0 = log_parts(x);
+  const Sum w = fast_two_sum(y0.hi, y0.lo);
+  const Sum p = two_product(w.hi, inverse_ln10_hi);
+  const double lo = p.lo + (w.lo * inverse_ln10_hi + w.hi * inverse_ln10_lo);
+  return rounds_surely(p.hi, lo, common_log_relative_bound * std::fabs(p.hi), result);
 }
 
 // ---- atan, asin, acos ----
@@ -493,5 +453,35 @@ double arc_tangent(double x) {
   double result = 0.0;
   return elementary_quick::arc_tangent(x, result) ? result : accurate::arc_tangent(x);
 }
+
+namespace quick_phase {
+bool sine(double x, double& result) {
+  return elementary_quick::sine(x, result);
+}
+bool cosine(double x, double& result) {
+  return elementary_quick::cosine(x, result);
+}
+bool tangent(double x, double& result) {
+  return elementary_quick::tangent(x, result);
+}
+bool exponential(double x, double& result) {
+  return elementary_quick::exponential(x, result);
+}
+bool natural_log(double x, double& result) {
+  return elementary_quick::natural_log(x, result);
+}
+bool common_log(double x, double& result) {
+  return elementary_quick::common_log(x, result);
+}
+bool arc_sine(double x, double& result) {
+  return elementary_quick::arc_sine(x, result);
+}
+bool arc_cosine(double x, double& result) {
+  return elementary_quick::arc_cosine(x, result);
+}
+bool arc_tangent(double x, double& result) {
+  return elementary_quick::arc_tangent(x, result);
+}
+}  // namespace quick_phase
 
 }  // namespace hoshikaze
