@@ -139,6 +139,23 @@ void run_power(benchmark::State& state, double (*function)(double, double)) {
   }
 }
 
+// run_power's operands, with the share of them that the quick phase of
+// power_of_positive settles as the counter "quick_hits".
+void run_power_with_hits(benchmark::State& state, double (*function)(double, double)) {
+  run_power(state, function);
+  const std::vector<double> bases = spread(0.1, 10.0);
+  const std::vector<double> exponents = spread(-3.0, 3.0);
+  int hits = 0;
+  for (std::size_t i = 0; i < bases.size(); ++i) {
+    double result = 0.0;
+    hits += hoshikaze::quick_phase::power_of_positive(bases[i],
+                                                      exponents[(i * 7) % exponents.size()], result)
+                ? 1
+                : 0;
+  }
+  state.counters["quick_hits"] = static_cast<double>(hits) / static_cast<double>(bases.size());
+}
+
 // "^" and "pow" as the evaluator calls them, beside the platform's pow: whole
 // exponents from -8 to 8 and fractional ones in [-3, 3], over bases in [0.1, 10].
 double platform_pow(double a, double b) {
@@ -233,7 +250,8 @@ void register_elementary_cases() {
     benchmark::RegisterBenchmark((std::string("elementary_accurate/") + f.name).c_str(),
                                  run_elementary, f.accurate, f.arguments);
   }
-  benchmark::RegisterBenchmark("elementary/power", run_power, hoshikaze::power_of_positive);
+  benchmark::RegisterBenchmark("elementary/power", run_power_with_hits,
+                               hoshikaze::power_of_positive);
   benchmark::RegisterBenchmark("elementary_accurate/power", run_power, accurate::power_of_positive);
 }
 

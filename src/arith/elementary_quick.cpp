@@ -38,7 +38,6 @@ using quick::exp_parts;
 using quick::exp_relative_bound;
 using quick::fast_two_sum;
 using quick::log_parts;
-using quick::log_relative_bound;
 using quick::power_of_two;
 using quick::round_shifter;
 using quick::rounds_surely;
@@ -292,26 +291,25 @@ bool exponential(double x, double& result) {
 
 // ---- ln and log10 for a positive finite x ----
 //
-// log_parts (quick_exp_log.hpp) within 2^-64 |ln x|. For log10, hi + lo split
-// exactly into w_hi + w_lo (|w_lo| <= u |w_hi|) times 1/ln 10 = C_hi + C_lo
-// (to 2^-110): w_hi C_hi exactly, plus w_lo C_hi + w_hi C_lo, which round by
-// below 2^-104 of the product: in all within 2^-64 + 2^-103 of it; taken:
-// 2^-63.
+// log_parts (quick_exp_log.hpp) within its relative bound b (2^-64 or
+// 2^-70) of ln x. For log10, hi + lo split exactly into w_hi + w_lo (|w_lo| <=
+// u |w_hi|) times 1/ln 10 = C_hi + C_lo (to 2^-110): w_hi C_hi exactly, plus
+// w_lo C_hi + w_hi C_lo, which round by below 2^-104 of the product: in all
+// within b + 2^-103 of it; taken: 2 b.
 constexpr double inverse_ln10_hi = 0x1.bcb7b1526e50ep-2;
 constexpr double inverse_ln10_lo = 0x1.95355baaafad3p-57;
-constexpr double common_log_relative_bound = 0x1p-63;
 
 bool natural_log(double x, double& result) {
-  const Sum y = log_parts(x);
-  return rounds_surely(y.hi, y.lo, log_relative_bound * std::fabs(y.hi), result);
+  const quick::LogSum y = log_parts(x);
+  return rounds_surely(y.hi, y.lo, y.relative_bound * std::fabs(y.hi), result);
 }
 
 bool common_log(double x, double& result) {
-  const Sum y0 = log_parts(x);
+  const quick::LogSum y0 = log_parts(x);
   const Sum w = fast_two_sum(y0.hi, y0.lo);
   const Sum p = two_product(w.hi, inverse_ln10_hi);
   const double lo = p.lo + (w.lo * inverse_ln10_hi + w.hi * inverse_ln10_lo);
-  return rounds_surely(p.hi, lo, common_log_relative_bound * std::fabs(p.hi), result);
+  return rounds_surely(p.hi, lo, 2.0 * y0.relative_bound * std::fabs(p.hi), result);
 }
 
 // ---- atan, asin, acos ----

@@ -8,7 +8,7 @@ namespace hoshikaze {
 // a^b for a finite a > 0 and a finite b with |b| < 2^64 (beyond, b ln a would
 // overflow the exact product; "^" settles those itself), nearest with ties to
 // even: overflow gives +inf, underflow 0 or a subnormal rounded once. A quick
-// long double phase answers where its error bound settles the rounding; then a
+// phase in doubles answers where its error bound settles the rounding; then a
 // power that is exact or halfway between two doubles (a whole power of an
 // exact root of a) is taken by the whole path of "^", and the rest by
 // double-double with a proven bound, and where that cannot decide either
@@ -21,6 +21,13 @@ namespace accurate {
 // the tests that show the quick phase changes no result.
 double power_of_positive(double a, double b);
 }  // namespace accurate
+
+namespace quick_phase {
+// The quick phase alone: true, with the correctly rounded a^b in result, where
+// its error bound settles the rounding; false where a later phase must decide.
+// For the tests and benchmarks that count how often it settles it.
+bool power_of_positive(double a, double b, double& result);
+}  // namespace quick_phase
 
 namespace last_phase {
 // The multi-precision phase alone (after the exact roots): the same result

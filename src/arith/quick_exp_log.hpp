@@ -167,8 +167,16 @@ inline double power_of_two(int scale) {
 // 2^-8.006): below 2^-74.2 absolutely, 2^-65.2 of |ln x|. In interval 75
 // (A = 0, k = 0), every error is at most 2^-68.6 |t| (the series' product)
 // plus 2^-75 |t| (the roundings, each u of a term at most |t|^2/2), and |t| <=
-// 1.003 |ln x|: 2^-68.4 of |ln x|. Taken: 2^-64 |ln x| (a margin of 2.3).
+// 1.003 |ln x|: 2^-68.4 of |ln x|. Taken: 2^-70 |ln x| for k != 0 (a margin of
+// 5), 2^-64 |ln x| for k = 0 (a margin of 2.3).
 constexpr double log_relative_bound = 0x1p-64;
+constexpr double log_relative_bound_away_from_1 = 0x1p-70;
+
+struct LogSum {
+  double hi;
+  double lo;
+  double relative_bound;  // of the error of hi + lo
+};
 
 constexpr std::uint64_t log_offset = 0x3fe6900000000000;
 constexpr int log_index_shift = 45;
@@ -187,7 +195,7 @@ constexpr double log_c7 = 0x1.2492492492492p-3;
 constexpr double log_c8 = -0x1p-3;
 constexpr double log_c9 = 0x1.c71c71c71c71cp-4;
 
-inline Sum log_parts(double x) {  // x > 0, finite
+inline LogSum log_parts(double x) {  // x > 0, finite
   auto bits = std::bit_cast<std::uint64_t>(x);
   std::int32_t k = 0;
   if (bits < least_normal_bits) {  // subnormal: made normal, exactly
@@ -216,7 +224,8 @@ inline Sum log_parts(double x) {  // x > 0, finite
   const Sum sum = two_sum(a, head.hi);
   const double bracket =
       (m.lo + k_double * ln2_2) + ((t.lo * (1.0 - t.hi) - 0.5 * e) + t.hi * p * series);
-  return {sum.hi, sum.lo + (head.lo + bracket)};
+  return {sum.hi, sum.lo + (head.lo + bracket),
+          k == 0 ? log_relative_bound : log_relative_bound_away_from_1};
 }
 
 }  // namespace hoshikaze::quick
