@@ -15,11 +15,9 @@
 
 #include "arith/elementary_accurate.hpp"
 #include "arith/elementary_tables.hpp"
-#include "arith/platform.hpp"
 #include "arith/quick_exp_log.hpp"
 #include "arith/quick_tables.hpp"
 
-#include <array>
 #include <bit>
 #include <cmath>
 #include <cstddef>
@@ -46,80 +44,6 @@ using quick::split;
 using quick::Sum;
 using quick::two_product;
 using quick::two_sum;
-
-using Extended = long double;
-// The long double phases below (atan, asin, acos) count on the x87 significand:
-// elsewhere (or in the build's portable form) they decline every argument, to
-// the double-double path.
-constexpr bool quick_phase_runs = platform::x87_extended;
-
-// Whether every value in [y - bound, y + bound] rounds to the same double, and
-// then that double. The two sums may round inwards by u |y| each, which every
-// margin below covers; a NaN fails.
-bool rounds_surely(Extended y, Extended bound, double& result) {
-  const auto low = static_cast<double>(y - bound);
-  const auto high = static_cast<double>(y + bound);
-  result = high;
-  return low == high;
-}
-
-// z, z^2 and z^4: the powers by which estrin below joins its parts.
-struct Powers {
-  explicit Powers(Extended z) : z1(z), z2(z * z), z4(z2 * z2) {}
-  Extended z1, z2, z4;
-};
-
-// c[first] + c[first + 1] z + ... + c[N - 1] z^(N - 1 - first) by Estrin's
-// scheme: (c[0] + c[1] z) + (z^2 (c[2] + c[3] z) + z^4 (the rest, alike)), so
-// that the multiplications of the parts overlap where Horner's rule would wait
-// for each in turn. For the short series below, whose terms fall off at least
-// fourfold, the inner sum is below a tenth of the value, and the value has a
-// relative error of about 2.5u (the roundings of c[0], of c[0] + c[1] z and of
-// the last addition; Horner's rule: 2u); each later term adds a few u times
-// its own small size.
-template <std::size_t first, std::size_t N>
-Extended estrin(const std::array<Extended, N>& c, const Powers& z) {
-  constexpr std::size_t count = N - first;
-  static_assert(count >= 1);
-  if constexpr (count == 1) {
-    return c[first];
-  } else if constexpr (count == 2) {
-    return c[first] + c[first + 1] * z.z1;
-  } else if constexpr (count == 3) {
-    return (c[first] + c[first + 1] * z.z1) + z.z2 * c[first + 2];
-  } else if constexpr (count == 4) {
-    return (c[first] + c[first + 1] * z.z1) + z.z2 * (c[first + 2] + c[first + 3] * z.z1);
-  } else {
-    return (c[first] + c[first + 1] * z.z1) +
-           (z.z2 * (c[first + 2] + c[first + 3] * z.z1) + z.z4 * estrin<first + 4>(c, z));
-  }
-}
-
-template <std::size_t N>
-Extended estrin(const std::array<Extended, N>& c, const Powers& z) {
-  return estrin<0>(c, z);
-}
-
-// atan u = u + u w (-1/3 + w/5 - ... - w^6/15), w = u^2; at |u| <= 0.0626 the
-// first term left out, u^17/17, is below 2^-68 of u.
-constexpr std::array<Extended, 7> quick_atan_tail = {
-    -0xa.aaaaaaaaaaaaaabp-5L, 0xc.ccccccccccccccdp-6L,  -0x9.249249249249249p-6L,
-    0xe.38e38e38e38e38ep-7L,  -0xb.a2e8ba2e8ba2e8cp-7L, 0x9.d89d89d89d89d8ap-7L,
-    -0x8.888888888888889p-7L};
-
-constexpr Extended quick_pi_over_2 = 0xc.90fdaa22168c235p-3L;  // nearest long double
-// atan(j/8) for j = 0..8, each the nearest long double (mpmath).
-constexpr Extended quick_arctan_of_eighths[] = {
-    0.0L,
-    0xf.eadd4d5617b6e33p-7L,
-    0xf.adbafc96406eb15p-6L,
-    0xb.7b0ca0f26f78474p-5L,
-    0xe.d63382b0dda7b45p-5L,
-    0x8.f005d5ef7f59f9bp-4L,
-    0xa.4bc7d1934f70924p-4L,
-    0xb.8053e2bc2319e74p-4L,
-    0xc.90fdaa22168c235p-4L,
-};
 
 // ---- sin, cos, tan for 2^-27 <= |x| < 2^20, in doubles ----
 //
@@ -314,86 +238,150 @@ bool common_log(double x, double& result) {
 
 // ---- atan, asin, acos ----
 //
-// atan t for 0 <= t <= 1, t exact: j = the eighth nearest to t, c = j/8, u' =
-// (t - c)/(1 + t c) with |u'| <= 0.0626: the difference, the product, the sum
-// and the quotient round, <= 3.5u of u' (none for j = 0); the series adds the
-// sum's rounding and 0.01u, so atan u' is good to 4.6u of itself. Adding
-// atan(j/8) (u of itself, and atan(j/8) <= atan t + 0.0625, atan t >= 0.0624
-// for j >= 1) and the sum's rounding: <= 7.6u of atan t. An error of k u in t
-// itself moves atan t by at most k u of itself.
-Extended arctan_quickly(Extended t) {
-  // The nearest eighth, or its neighbour where the sum rounds up: |u'| stays
-  // within 1/16 + 2^-56.
-  // NOLINTNEXTLINE(bugprone-incorrect-roundings)
-  const auto j = static_cast<std::int32_t>(static_cast<double>(t) * 8.0 + 0.5);
-  const Extended c = static_cast<Extended>(j) * 0.125L;
-  const Extended u = (t - c) / (1.0L + t * c);
-  const Powers w(u * u);
-  return quick_arctan_of_eighths[j] + (u + (u * w.z1) * estrin(quick_atan_tail, w));
+// atan t for t = t_hi + t_lo >= 0 with |t_lo| <= u t_hi:
+//
+// For t_hi <= 1: j = round(64 t_hi), c = j/64, u' = (t - c)/(1 + c t), atan t
+// = atan c + atan u'. t_hi - c is exact (for j >= 1, t_hi >= 2^-7 is a
+// multiple of 2^-59 and |t_hi - c| <= 2^-7), and two_sum adds t_lo exactly: the
+// numerator N. c has at most 6 significant bits (1 for j = 64), so with t_hi =
+// t_h + t_l, t_h of 47 bits (the low 6 cleared), c t_h is exact and 1 + c t_h
+// splits exactly (fast_two_sum: c t_h <= 1); c t_l + c t_lo joins the low part,
+// rounding by below 2^-100, and the whole is split again: the denominator D.
+// For t_hi > 1: atan t = pi/2 - atan c - atan u', c = j/64 for j =
+// round(64/t_hi), u' = (1 - c t)/(t + c). 1 - c t_h is exact (Sterbenz: c t_h
+// is in [0.66, 2] for j >= 1, and 0 for j = 0), and two_sum subtracts c t_l + c
+// t_lo (rounded by below 2^-100) exactly; t_hi + c splits exactly (two_sum) and
+// t_lo joins its low part, and the whole is split again. In both, |u'| <= 1/128
+// (1 + 2^-40), and u' = N/D = q_hi + q_lo within 2^-99 of itself (divide).
+//
+// atan u' = u' + u'^3 P(u'^2), P(w) = -1/3 + w/5 - w^2/7 + w^3/9, leaving out
+// below u'^11/11 <= 2^-80 |u'|; with atan(j/64) = A_hi + A_lo and pi/2 -
+// atan(j/64) = B_hi + B_lo (quick_tables, to 2^-106):
+//   atan t = A_hi + q_hi + [A_lo + (q_lo + q_hi^3 P)]   (t_hi <= 1)
+//   atan t = B_hi - q_hi + [B_lo - (q_lo + q_hi^3 P)]   (t_hi > 1)
+// A_hi + q_hi splits exactly (fast_two_sum: |A_hi| >= 0.0156 >= 2 |q_hi| for j
+// >= 1, A = 0 for j = 0), and so does B_hi - q_hi (B_hi >= pi/4).
+//
+// Errors: |q_hi^3 P| <= 2^-22.5 and good to 4u of itself (2^-73.5), the three
+// sums of the bracket and the last one round by u 2^-22.4 each (2^-73.4): for j
+// >= 1, where atan t >= 0.0078, below 2^-65.6 of atan t; for j = 0 (atan t
+// within 2^-14 of q_hi) the series' error is 4u (q_hi^2/3) <= 2^-66.6 of it and
+// the roundings below 2^-70; for t_hi > 1, atan t >= pi/4: below 2^-72. With
+// q's own 2^-99 and the series' 2^-80: below 2^-65.5 of atan t. An error of e
+// relative in t moves atan t by at most e relatively. Taken: 2^-63 (a margin
+// of 5.6), for atan, asin and acos alike (asin and acos add below 2^-95).
+constexpr double arctan_relative_bound = 0x1p-63;
+constexpr double arctan_steps = 64.0;
+constexpr double arctan_step = 0x1p-6;
+constexpr std::uint64_t low_six_bits = 0x3f;
+// -1/3, 1/5, -1/7, 1/9, each the nearest double.
+constexpr double arctan_c3 = -0x1.5555555555555p-2;
+constexpr double arctan_c5 = 0x1.999999999999ap-3;
+constexpr double arctan_c7 = -0x1.2492492492492p-3;
+constexpr double arctan_c9 = 0x1.c71c71c71c71cp-4;
+constexpr double pi_hi = 0x1.921fb54442d18p+1;
+constexpr double pi_lo = 0x1.1a62633145c07p-53;
+
+// The whole number nearest to x >= 0 (below 2^51), as a double and an index.
+double nearest_whole(double x, std::size_t& index) {
+  const double shifted = x + round_shifter;
+  index = static_cast<std::size_t>(std::bit_cast<std::uint64_t>(shifted) & 0xffffffffU);
+  return shifted - round_shifter;
 }
 
-// atan(y/x) in [0, pi/2] for y, x >= 0 with relative errors of at most k u
-// each, not both 0: the smaller divided by the larger (one more rounding), so
-// atan of the quotient is good to (2k + 8.6)u. Above pi/4, pi/2 - atan(x/y)
-// adds pi/2's u (of at most twice the result) and a rounding: (2k + 11.6)u.
-Extended arctan_of_ratio_quickly(Extended y, Extended x) {
-  if (y <= x)
-    return arctan_quickly(y / x);
-  return quick_pi_over_2 - arctan_quickly(x / y);
+Sum arctan_quickly(Sum t) {  // t_hi >= 0, |t_lo| <= u t_hi
+  const bool above_1 = t.hi > 1.0;
+  std::size_t j = 0;
+  const double c = nearest_whole(above_1 ? arctan_steps / t.hi : arctan_steps * t.hi, j) *
+                   arctan_step;
+  const auto t_h = std::bit_cast<double>(std::bit_cast<std::uint64_t>(t.hi) & ~low_six_bits);
+  const double c_t_rest = c * (t.hi - t_h) + c * t.lo;
+  Sum n{};
+  Sum d{};
+  if (above_1) {
+    n = two_sum(1.0 - c * t_h, -c_t_rest);
+    const Sum sum = two_sum(t.hi, c);
+    d = fast_two_sum(sum.hi, sum.lo + t.lo);
+  } else {
+    n = two_sum(t.hi - c, t.lo);
+    const Sum sum = fast_two_sum(1.0, c * t_h);
+    d = fast_two_sum(sum.hi, sum.lo + c_t_rest);
+  }
+  const Sum q = divide(n, d);
+  const double w = q.hi * q.hi;
+  const double series = ((q.hi * w) * ((arctan_c3 + w * arctan_c5) +
+                                       (w * w) * (arctan_c7 + w * arctan_c9))) +
+                        q.lo;
+  const quick_tables::ArctanSteps& step = quick_tables::arctan_of_steps[j];
+  if (above_1) {
+    const Sum head = fast_two_sum(step.complement.hi, -q.hi);
+    return {head.hi, head.lo + (step.complement.lo - series)};
+  }
+  const Sum head = fast_two_sum(step.arctan.hi, q.hi);
+  return {head.hi, head.lo + (step.arctan.lo + series)};
 }
 
-// atan x for 2^-27 <= |x| <= the largest double: x exact, so <= 11.6u.
-// Taken: 2^-59 (a margin of 2.7).
-constexpr Extended quick_atan_relative_bound = 0x1p-59L;
+bool arctan_rounds_surely(Sum y, double& result) {
+  return rounds_surely(y.hi, y.lo, arctan_relative_bound * std::fabs(y.hi), result);
+}
 
+// atan x for 2^-27 <= |x| <= the largest double (x exact).
 bool arc_tangent(double x, double& result) {
   if (!quick_phase_runs)
     return false;
   const double a = std::fabs(x);
   if (!(a >= narrow_identity_limit && a <= std::numeric_limits<double>::max()))
     return false;
-  Extended y = arctan_of_ratio_quickly(static_cast<Extended>(a), 1.0L);
+  Sum y = arctan_quickly({a, 0.0});
   if (x < 0)
-    y = -y;
-  return rounds_surely(y, quick_atan_relative_bound * std::fabs(y), result);
+    y = {-y.hi, -y.lo};
+  return arctan_rounds_surely(y, result);
 }
 
-// asin a = atan(a/d) and acos a = atan(d/a), d = sqrt(1 - a^2) for 0 <= a <= 1:
-// 1 - a is exact for a >= 1/2 and rounds (u) below, 1 + a and the product
-// round, the root (the IEEE square root, correctly rounded) halves that and
-// rounds: d is good to 2.5u, so the atan of the ratio to 16.6u. acos of a
-// negative x is pi - acos |x| >= pi/2: pi's u (of at most twice the result)
-// and a rounding, <= 19.6u. Taken: 48u = 3 2^-60 (a margin of 2.4).
-constexpr Extended quick_arcsine_relative_bound = 0xc.0p-62L;
-constexpr Extended quick_pi = 0xc.90fdaa22168c235p-2L;  // nearest long double
-
-Extended cosine_of_arcsine_quickly(double a) {  // 0 <= a <= 1
-  const auto extended = static_cast<Extended>(a);
-  return std::sqrt((1.0L - extended) * (1.0L + extended));
+// sqrt(1 - a^2) = d_hi + d_lo for 0 <= a < 1, within 2^-100 of itself: a^2 =
+// p + e exactly (two_product), 1 - p exactly by two_sum, e subtracted from its
+// low part (rounding by u of it) and the whole split again: m; then s =
+// sqrt(m_hi) (correctly rounded), s^2 exactly, m_hi less its high part exactly
+// (Sterbenz), and the rest of m - s^2 divided by 2s: the Newton step, whose own
+// error is below (m - s^2)^2/(8 s^3), 2^-104 of s.
+Sum cosine_of_arcsine_quickly(double a) {
+  const Sum square = two_product(a, a);
+  const Sum difference = two_sum(1.0, -square.hi);
+  const Sum m = fast_two_sum(difference.hi, difference.lo - square.lo);
+  const double s = std::sqrt(m.hi);
+  const Sum s2 = two_product(s, s);
+  return fast_two_sum(s, (((m.hi - s2.hi) - s2.lo) + m.lo) / (2.0 * s));
 }
 
+// asin a = atan(a/d) and acos a = atan(d/a), d = sqrt(1 - a^2), for a < 1 (and
+// a > 0 for acos): the quotient is within 2^-95 of itself. acos of a negative x
+// is pi - acos |x| >= pi/2, which halves the relative error at least; pi =
+// pi_hi + pi_lo to 2^-107, and pi_hi - y_hi splits exactly (fast_two_sum).
 bool arc_sine(double x, double& result) {
   if (!quick_phase_runs)
     return false;
   const double a = std::fabs(x);
-  if (!(a >= wide_identity_limit && a <= 1.0))
+  if (!(a >= wide_identity_limit && a < 1.0))
     return false;
-  Extended y = arctan_of_ratio_quickly(static_cast<Extended>(a), cosine_of_arcsine_quickly(a));
+  const Sum t = divide({a, 0.0}, cosine_of_arcsine_quickly(a));
+  Sum y = arctan_quickly(t);
   if (x < 0)
-    y = -y;
-  return rounds_surely(y, quick_arcsine_relative_bound * y, result);
+    y = {-y.hi, -y.lo};
+  return arctan_rounds_surely(y, result);
 }
 
 bool arc_cosine(double x, double& result) {
   if (!quick_phase_runs)
     return false;
   const double a = std::fabs(x);
-  if (!(a <= 1.0))
+  if (!(a > 0.0 && a < 1.0))
     return false;
-  Extended y = arctan_of_ratio_quickly(cosine_of_arcsine_quickly(a), static_cast<Extended>(a));
-  if (x < 0)
-    y = quick_pi - y;
-  return rounds_surely(y, quick_arcsine_relative_bound * y, result);
+  Sum y = arctan_quickly(divide(cosine_of_arcsine_quickly(a), {a, 0.0}));
+  if (x < 0) {
+    const Sum head = fast_two_sum(pi_hi, -y.hi);
+    y = {head.hi, head.lo + (pi_lo - y.lo)};
+  }
+  return arctan_rounds_surely(y, result);
 }
 
 }  // namespace
