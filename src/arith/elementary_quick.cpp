@@ -1,14 +1,13 @@
 // elementary_quick: sin, cos, tan, exp, ln, log10, asin, acos and atan, each
-// first by its quick phase (Ziv's strategy): evaluated from plain +, -, *, /
-// with a proven bound E on its error. If every value within E of the result
-// rounds to the same double, that double is the correctly rounded value, and
-// so also what the later phases give. Otherwise (a few calls in 1000, by
-// function) the double-double path decides, or where its value is too near a
-// halfway point, the last phase. sin, cos, tan, exp, ln and log10 work in
-// doubles with double-double steps (u = 2^-53, the relative error of one
-// rounded double operation), the same bits on every platform; asin, acos and
-// atan still in long double (x87 with the 64-bit significand set at start-up;
-// u = 2^-64 in their analyses). Each bound taken is several times the error
+// first by its quick phase (Ziv's strategy): evaluated in doubles with
+// double-double steps, from plain +, -, *, / and the square root, with a
+// proven bound E on its error. If every value within E of the result rounds to
+// the same double, that double is the correctly rounded value, and so also
+// what the later phases give. Otherwise (a few calls in 1000, by function) the
+// double-double path decides, or where its value is too near a halfway point,
+// the last phase. The same bits on every platform: no long double, no fused
+// multiply-add. The analyses count in u = 2^-53, the relative error of one
+// rounded double operation; each bound taken is several times the error
 // counted. The phase and the functions share this file, so that the phase is
 // inlined into each.
 #include "arith/elementary.hpp"
@@ -292,8 +291,8 @@ double nearest_whole(double x, std::size_t& index) {
 Sum arctan_quickly(Sum t) {  // t_hi >= 0, |t_lo| <= u t_hi
   const bool above_1 = t.hi > 1.0;
   std::size_t j = 0;
-  const double c = nearest_whole(above_1 ? arctan_steps / t.hi : arctan_steps * t.hi, j) *
-                   arctan_step;
+  const double c =
+      nearest_whole(above_1 ? arctan_steps / t.hi : arctan_steps * t.hi, j) * arctan_step;
   const auto t_h = std::bit_cast<double>(std::bit_cast<std::uint64_t>(t.hi) & ~low_six_bits);
   const double c_t_rest = c * (t.hi - t_h) + c * t.lo;
   Sum n{};
@@ -309,9 +308,8 @@ Sum arctan_quickly(Sum t) {  // t_hi >= 0, |t_lo| <= u t_hi
   }
   const Sum q = divide(n, d);
   const double w = q.hi * q.hi;
-  const double series = ((q.hi * w) * ((arctan_c3 + w * arctan_c5) +
-                                       (w * w) * (arctan_c7 + w * arctan_c9))) +
-                        q.lo;
+  const double series =
+      ((q.hi * w) * ((arctan_c3 + w * arctan_c5) + (w * w) * (arctan_c7 + w * arctan_c9))) + q.lo;
   const quick_tables::ArctanSteps& step = quick_tables::arctan_of_steps[j];
   if (above_1) {
     const Sum head = fast_two_sum(step.complement.hi, -q.hi);
