@@ -74,8 +74,9 @@ using quick::two_sum;
 // A's sum A_hi + A_lo, its product with c_r, and the five sums of the bracket
 // and the last one round by u of at most 2^-15.6 |A| each: 2^-66 |A|; s_r, B's
 // sum and the small products add below 2^-75 |v|; the table 2^-80 |A|, the
-// series 2^-73 |A|. In all below 2^-65.4 |A|, so 2^-64.4 |v|, and r's error
-// moves v by at most 1.01 2^-86. Taken: 2^-63 |v| + 2^-84.
+// series 2^-73 |A|, the rounding test's u of the low part 2^-68.6 |A|. In all
+// below 2^-65.3 |A|, so 2^-64.3 |v|, and r's error moves v by at most 1.01
+// 2^-86. Taken: 2^-63 |v| + 2^-84 (a margin of 2.4).
 constexpr double steps_over_pi = 0x1.45f306dc9c883p+6;  // 256/pi, near enough
 constexpr double pi_step_1 = 0x1.921fb58000000p-7;
 constexpr double pi_step_2 = -0x1.dde9740000000p-34;
@@ -266,9 +267,10 @@ bool common_log(double x, double& result) {
 // >= 1, where atan t >= 0.0078, below 2^-65.6 of atan t; for j = 0 (atan t
 // within 2^-14 of q_hi) the series' error is 4u (q_hi^2/3) <= 2^-66.6 of it and
 // the roundings below 2^-70; for t_hi > 1, atan t >= pi/4: below 2^-72. With
-// q's own 2^-99 and the series' 2^-80: below 2^-65.5 of atan t. An error of e
+// q's own 2^-99, the series' 2^-80 and the rounding test's u of the low part
+// (2^-68): below 2^-65.3 of atan t. An error of e
 // relative in t moves atan t by at most e relatively. Taken: 2^-63 (a margin
-// of 5.6), for atan, asin and acos alike (asin and acos add below 2^-95).
+// of 5), for atan, asin and acos alike (asin and acos add below 2^-95).
 constexpr double arctan_relative_bound = 0x1p-63;
 constexpr double arctan_steps = 64.0;
 constexpr double arctan_step = 0x1p-6;

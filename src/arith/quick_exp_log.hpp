@@ -48,16 +48,14 @@ inline Sum two_product(double a, double b) {
   return {p, ((as.hi * bs.hi - p) + as.hi * bs.lo + as.lo * bs.hi) + as.lo * bs.lo};
 }
 
-// Whether every value within `bound` of hi + lo (|lo| <= 2^-10 |hi|) rounds to
-// the same double, and then that double. hi + lo is first split exactly into
-// y_hi + y_lo, |y_lo| <= u |y_hi|; y_lo - bound and y_lo + bound then round
-// outward by at most u (|y_lo| + bound), below 2^-105 |y| beside bound's own
-// u, which every margin below covers. Rounding is monotonic, so the two ends'
-// roundings bracket that of every value between. A NaN fails.
+// Whether every value within `bound` of hi + lo (|lo| <= 2^-15 |hi|) rounds to
+// the same double, and then that double. lo - bound and lo + bound round
+// outward by at most u (|lo| + bound) <= 2^-68 |hi| + u bound, which every
+// bound below includes. Rounding is monotonic, so the two ends' roundings
+// bracket that of every value between. A NaN fails.
 inline bool rounds_surely(double hi, double lo, double bound, double& result) {
-  const Sum y = fast_two_sum(hi, lo);
-  const double low = y.hi + (y.lo - bound);
-  const double high = y.hi + (y.lo + bound);
+  const double low = hi + (lo - bound);
+  const double high = hi + (lo + bound);
   result = high;
   return low == high;
 }
@@ -92,8 +90,9 @@ constexpr double round_shifter = 0x1.8p52;
 // the bracket by u 2^-17.9 twice, the small products below 2^-86: in all
 // below 2^-67.2 T. T_hi + T_hi r_h is split exactly (fast_two_sum: |T_hi r_h|
 // <= 0.0055 T_hi), and its low part joins the bracket with one more rounding
-// (u 2^-17.9). With the table's 2^-80 and the series' 2^-72: below 2^-66.8 of
-// e^r T, before r's own error. Taken: 2^-65 (a margin of 3.5).
+// (u 2^-17.9). With the table's 2^-80, the series' 2^-72 and the rounding
+// test's 2^-71 (u of the low part): below 2^-66.7 of e^r T, before r's own
+// error. Taken: 2^-65 (a margin of 3.2).
 constexpr double exp_relative_bound = 0x1p-65;
 constexpr double exp_limit = 708.0;  // |x| below it: e^x and every step normal
 
@@ -162,13 +161,15 @@ inline double power_of_two(int scale) {
 // within 2^-96, k L2 rounds by 2^-86 and ln 2 - L1 - L2 is below 2^-98 (k of
 // it: 2^-87); the bracket's sums and the last ones round by u of the bracket,
 // u 2^-24.9 each (2^-77.9), three of them. For k != 0, |ln x| >= 0.3436: the
-// whole is below 2^-74 absolutely, 2^-72.4 relatively. For k = 0 outside
+// whole is below 2^-74 absolutely, 2^-72.4 relatively, and the rounding test
+// adds u of the low part (below 2^-24 |ln x|): 2^-72.2. For k = 0 outside
 // interval 75, |ln x| >= 2^-9 (|ln r_i| <= 2.012 |ln x| and |ln r_i| >=
-// 2^-8.006): below 2^-74.2 absolutely, 2^-65.2 of |ln x|. In interval 75
+// 2^-8.006): below 2^-74.2 absolutely, 2^-65.2 of |ln x|, with the rounding
+// test's u of the low part (below 2^-16 |ln x|) 2^-65.1. In interval 75
 // (A = 0, k = 0), every error is at most 2^-68.6 |t| (the series' product)
 // plus 2^-75 |t| (the roundings, each u of a term at most |t|^2/2), and |t| <=
 // 1.003 |ln x|: 2^-68.4 of |ln x|. Taken: 2^-70 |ln x| for k != 0 (a margin of
-// 5), 2^-64 |ln x| for k = 0 (a margin of 2.3).
+// 4.6), 2^-64 |ln x| for k = 0 (a margin of 2.1).
 constexpr double log_relative_bound = 0x1p-64;
 constexpr double log_relative_bound_away_from_1 = 0x1p-70;
 
