@@ -13,7 +13,6 @@
 #include "arith/elementary.hpp"
 
 #include "arith/elementary_accurate.hpp"
-#include "arith/elementary_tables.hpp"
 #include "arith/quick_exp_log.hpp"
 #include "arith/quick_tables.hpp"
 
@@ -47,41 +46,42 @@ using quick::two_sum;
 // ---- sin, cos, tan for 2^-27 <= |x| < 2^20, in doubles ----
 //
 // Reduction: k = round(a 256/pi) < 2^26.4, a = k pi/256 + r. pi/256 = P1 + P2
-// + P3 + P4, P1 to P3 of at most 26 bits, so that k P1, k P2 and k P3 are exact
-// (27 + 26 bits), P4 the nearest double to the rest (what they leave out: below
-// 2^-142, times k 2^-115). r1 = a - k P1 is exact: for k != 0, a >= pi/512 is a
+// + P3, P1 and P2 of at most 26 bits, so that k P1 and k P2 are exact (27 + 26
+// bits), P3 the nearest double to the rest (what they leave out: below 2^-116,
+// times k 2^-89.6). r1 = a - k P1 is exact: for k != 0, a >= pi/512 is a
 // multiple of ulp(a) >= 2^-60, k P1 one of 2^-32, and |r1| < 2^-7. two_sum
-// gives r1 - k P2 exactly as s_hi + s_lo (|s_lo| <= u |s_hi|); s_lo - k P3 - k
-// P4 rounds by u 2^-34.4 twice, and two_sum splits s_hi + that exactly into r =
-// r_hi + r_lo. So r is within 2^-86 of a - k pi/256, |r| <= 0.006136.
+// gives r1 - k P2 exactly as s_hi + s_lo (|s_lo| <= u |s_hi|); k P3 (below
+// 2^-34.5) and r_lo = s_lo - k P3 round by 2^-87.5 and 2^-87.3, and r = s_hi +
+// r_lo, |r_lo| <= 2^-34.3, is within 2^-86 of a - k pi/256, |r| <= 0.006136.
 //
 // With j = k mod 512, quadrant q = j >> 7 and i = j mod 128, a = q pi/2 + theta,
 // theta = i pi/256 + r in [-pi/512, pi/2 - pi/512], and sin theta and cos theta
 // are both A cos r + B sin r, (A, B) = (S_i, C_i) and (C_i, -S_i) for S_i =
 // sin(i pi/256), C_i = cos(i pi/256) (quick_tables: hi of 27 bits, lo within
-// 2^-80 of the rest). With s_r = sin r - r = r^3 (-1/6 + r^2/120 - r^4/5040)
-// (leaving out below 2^-77 of r) and c_r = cos r - 1 = r^2 (-1/2 + r^2/24 -
-// r^4/720) - r_hi r_lo (leaving out r^8/8!, below 2^-74), and r_hi = r_h + r_l
-// (26 bits each, so B_hi r_h is exact):
+// 2^-80 of the rest, and A', B' the nearest doubles to A, B). With s_0 =
+// sin r_hi - r_hi = r_hi^3 (-1/6 + r_hi^2/120 - r_hi^4/5040) (leaving out below
+// 2^-77 of r) and c_0 = cos r_hi - 1 = r_hi^2 (-1/2 + r_hi^2/24 - r_hi^4/720)
+// (leaving out r^8/8!, below 2^-74), sin r - r = s_r = s_0 + c_0 r_lo and cos r
+// - 1 = c_r = c_0 - (r_hi + s_0) r_lo, each leaving out below r_lo^2 <= 2^-68.6;
+// and with r_hi = r_h + r_l (26 bits each, so B_hi r_h is exact):
 //   A cos r + B sin r = A_hi + B_hi r_h
-//                       + [A_lo + ((B_hi (r_l + r_lo) + B_lo r_hi) + (A c_r + B s_r))]
+//                       + [A_lo + ((B_hi (r_l + r_lo) + B_lo (r_hi + r_lo)) + (A' c_r + B' s_r))]
 // with A_hi + B_hi r_h split exactly (fast_two_sum: |A_hi| >= 0.01227 >= 2 |B_hi
 // r_h| for i >= 1, and A_hi = 0 or B_hi = 0 for i = 0).
 //
 // Errors: the value v is at least |A|/2 (theta >= a/2 for a = i pi/256, i >=
 // 1), and at least |r| (1 - 2^-16) for i = 0 where A = 0. |c_r| <= 2^-15.7 and
 // is good to 3.1u of itself (r_hi^2, a product, the inner sum): 2^-67.1 |A|;
-// A's sum A_hi + A_lo, its product with c_r, and the five sums of the bracket
-// and the last one round by u of at most 2^-15.6 |A| each: 2^-66 |A|; s_r, B's
-// sum and the small products add below 2^-75 |v|; the table 2^-80 |A|, the
-// series 2^-73 |A|, the rounding test's u of the low part 2^-68.6 |A|. In all
-// below 2^-65.3 |A|, so 2^-64.3 |v|, and r's error moves v by at most 1.01
-// 2^-86. Taken: 2^-63 |v| + 2^-84 (a margin of 2.4).
+// A', its product with c_r, and the five sums of the bracket and the last one
+// round by u of at most 2^-15.6 |A| each: 2^-66 |A|; s_r, B' and the small
+// products add below 2^-75 |v|; the table 2^-80 |A|, the series 2^-73 |A|, the
+// terms in r_lo^2 2^-68.6 |A|, the rounding test's u of the low part 2^-68.6
+// |A|. In all below 2^-65.2 |A|, so 2^-64.2 |v|, and r's error moves v by at
+// most 1.01 2^-86. Taken: 2^-63 |v| + 2^-84 (a margin of 2.3).
 constexpr double steps_over_pi = 0x1.45f306dc9c883p+6;  // 256/pi, near enough
 constexpr double pi_step_1 = 0x1.921fb58000000p-7;
 constexpr double pi_step_2 = -0x1.dde9740000000p-34;
-constexpr double pi_step_3 = 0x1.1a62630000000p-61;
-constexpr double pi_step_4 = 0x1.8a2e03707344ap-88;
+constexpr double pi_step_3 = 0x1.1a62633145c07p-61;
 // -1/3!, 1/5!, -1/7!; -1/2, 1/4!, -1/6!: each the nearest double.
 constexpr double sine_c3 = -0x1.5555555555555p-3;
 constexpr double sine_c5 = 0x1.1111111111111p-7;
@@ -93,7 +93,7 @@ constexpr double trig_relative_bound = 0x1p-63;
 constexpr double trig_absolute_bound = 0x1p-84;
 
 struct Reduced {
-  Sum r;
+  Sum r;            // r_lo up to 2^-34.3
   Sum r_split;      // r_hi as 26 + 26 bits
   double sine_r;    // sin r - r
   double cosine_r;  // cos r - 1
@@ -101,28 +101,35 @@ struct Reduced {
   const quick_tables::SineCosine* step;
 };
 
-Reduced reduce(double a) {  // 2^-27 <= a < 2^20
+// Inlined into each of sin, cos and tan, whose reductions would otherwise go
+// through memory.
+[[gnu::always_inline]] inline Reduced reduce(double a) {  // 2^-27 <= a < 2^20
   const double shifted = a * steps_over_pi + round_shifter;
   const double k = shifted - round_shifter;
   const auto j = static_cast<unsigned>(std::bit_cast<std::uint64_t>(shifted) & 511U);
   const Sum s = two_sum(a - k * pi_step_1, -(k * pi_step_2));
-  const Sum r = two_sum(s.hi, (s.lo - k * pi_step_3) - k * pi_step_4);
+  const Sum r{s.hi, s.lo - k * pi_step_3};
   const double r2 = r.hi * r.hi;
-  const double sine_r = (r2 * r.hi) * (sine_c3 + r2 * (sine_c5 + r2 * sine_c7));
-  const double cosine_r = r2 * (cosine_c2 + r2 * (cosine_c4 + r2 * cosine_c6)) - r.hi * r.lo;
-  return {r, split(r.hi), sine_r, cosine_r, j >> 7, &quick_tables::sine_cosine_of_steps[j & 127U]};
+  const double sine_0 = (r2 * r.hi) * (sine_c3 + r2 * (sine_c5 + r2 * sine_c7));
+  const double cosine_0 = r2 * (cosine_c2 + r2 * (cosine_c4 + r2 * cosine_c6));
+  return {r,
+          split(r.hi),
+          sine_0 + cosine_0 * r.lo,
+          cosine_0 - (r.hi + sine_0) * r.lo,
+          j >> 7,
+          &quick_tables::sine_cosine_of_steps[j & 127U]};
 }
 
 // A cos r + B sin r as hi + lo (|lo| <= 2^-15 |hi|).
-Sum rotate(const Reduced& q, quick_tables::Pair a, quick_tables::Pair b) {
+Sum rotate(const Reduced& q, quick_tables::Triple a, quick_tables::Triple b) {
   const Sum head = fast_two_sum(a.hi, b.hi * q.r_split.hi);
-  const double bracket = a.lo + ((b.hi * (q.r_split.lo + q.r.lo) + b.lo * q.r.hi) +
-                                 ((a.hi + a.lo) * q.cosine_r + (b.hi + b.lo) * q.sine_r));
+  const double bracket = a.lo + ((b.hi * (q.r_split.lo + q.r.lo) + b.lo * (q.r.hi + q.r.lo)) +
+                                 (a.value * q.cosine_r + b.value * q.sine_r));
   return {head.hi, head.lo + bracket};
 }
 
-quick_tables::Pair negated(quick_tables::Pair p) {
-  return {-p.hi, -p.lo};
+quick_tables::Triple negated(quick_tables::Triple p) {
+  return {-p.hi, -p.lo, -p.value};
 }
 
 Sum sine_of_theta(const Reduced& q) {
@@ -290,21 +297,30 @@ double nearest_whole(double x, std::size_t& index) {
   return shifted - round_shifter;
 }
 
+// For an argument that is one double (t_lo = 0), the terms in t_lo drop out.
+template <bool with_low_part>
 Sum arctan_quickly(Sum t) {  // t_hi >= 0, |t_lo| <= u t_hi
   const bool above_1 = t.hi > 1.0;
   std::size_t j = 0;
   const double c =
       nearest_whole(above_1 ? arctan_steps / t.hi : arctan_steps * t.hi, j) * arctan_step;
   const auto t_h = std::bit_cast<double>(std::bit_cast<std::uint64_t>(t.hi) & ~low_six_bits);
-  const double c_t_rest = c * (t.hi - t_h) + c * t.lo;
+  double c_t_rest = c * (t.hi - t_h);
+  if constexpr (with_low_part)
+    c_t_rest += c * t.lo;
   Sum n{};
   Sum d{};
   if (above_1) {
     n = two_sum(1.0 - c * t_h, -c_t_rest);
-    const Sum sum = two_sum(t.hi, c);
-    d = fast_two_sum(sum.hi, sum.lo + t.lo);
+    d = two_sum(t.hi, c);
+    if constexpr (with_low_part)
+      d.lo += t.lo;
+    d = fast_two_sum(d.hi, d.lo);
   } else {
-    n = two_sum(t.hi - c, t.lo);
+    if constexpr (with_low_part)
+      n = two_sum(t.hi - c, t.lo);
+    else
+      n = {t.hi - c, 0.0};
     const Sum sum = fast_two_sum(1.0, c * t_h);
     d = fast_two_sum(sum.hi, sum.lo + c_t_rest);
   }
@@ -332,7 +348,7 @@ bool arc_tangent(double x, double& result) {
   const double a = std::fabs(x);
   if (!(a >= narrow_identity_limit && a <= std::numeric_limits<double>::max()))
     return false;
-  Sum y = arctan_quickly({a, 0.0});
+  Sum y = arctan_quickly<false>({a, 0.0});
   if (x < 0)
     y = {-y.hi, -y.lo};
   return arctan_rounds_surely(y, result);
@@ -364,7 +380,7 @@ bool arc_sine(double x, double& result) {
   if (!(a >= wide_identity_limit && a < 1.0))
     return false;
   const Sum t = divide({a, 0.0}, cosine_of_arcsine_quickly(a));
-  Sum y = arctan_quickly(t);
+  Sum y = arctan_quickly<true>(t);
   if (x < 0)
     y = {-y.hi, -y.lo};
   return arctan_rounds_surely(y, result);
@@ -376,7 +392,7 @@ bool arc_cosine(double x, double& result) {
   const double a = std::fabs(x);
   if (!(a > 0.0 && a < 1.0))
     return false;
-  Sum y = arctan_quickly(divide(cosine_of_arcsine_quickly(a), {a, 0.0}));
+  Sum y = arctan_quickly<true>(divide(cosine_of_arcsine_quickly(a), {a, 0.0}));
   if (x < 0) {
     const Sum head = fast_two_sum(pi_hi, -y.hi);
     y = {head.hi, head.lo + (pi_lo - y.lo)};

@@ -10,7 +10,6 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "arith/elementary_tables.hpp"
 #include "arith/quick_tables.hpp"
 
 namespace hoshikaze::quick {
@@ -140,37 +139,37 @@ inline double power_of_two(int scale) {
 //
 // The reduction of elementary_tables: x = 2^k z, z in [0.705, 1.41), from x's
 // bits less log_offset (k in the top 12, the interval i in the next 7), and the
-// interval's reciprocal r_i of at most 11 significant bits (1 in interval 75,
-// around 1). z = z_h + z_l with z_h of 42 significant bits (the low 11 cleared),
-// so z_h r_i (53 bits) and z_l r_i (22) are exact, and z_h r_i - 1 too
-// (Sterbenz: z_h r_i is within 0.0042 of 1). t = z r_i - 1 = t_hi + t_lo exactly
-// (two_sum), |t| <= 0.00409 (2^-7.93). ln x = k ln 2 - ln r_i + ln(1 + t):
-// ln 2 = L1 + L2, L1 a multiple of 2^-42 and -ln r_i = M_hi + M_lo, M_hi one too
-// (quick_tables), so k L1 + M_hi is exact (|k| <= 1074, below 2^10 in
-// magnitude). ln(1 + t) = t_hi + t_lo (1 - t_hi) - t_hi^2/2 + t_hi^3 R(t_hi),
-// R = 1/3 - t/4 + ... + t^6/9, leaving out t^10/10 and t_lo's second order
-// (below 2^-82.6 absolutely and 2^-74.7 of |t|, and 2^-120 of |t|); t_hi^2 = p + e
-// exactly (Dekker), so -t_hi^2/2 = -p/2 - e/2 exactly.
-//   ln x = A + (t_hi - p/2) + [M_lo + k L2 + (t_lo (1 - t_hi) - e/2 + t_hi p R)]
-// with A = k L1 + M_hi exact, t_hi - p/2 split exactly (fast_two_sum: |p/2| <=
-// 0.0021 |t_hi|), and A + its high part split exactly (two_sum).
+// interval's reciprocal r_i of at most 8 significant bits (quick_tables; 1 in
+// interval 75, around 1). z = z_h + z_l with z_h of 45 significant bits (the
+// low 8 cleared), so z_h r_i (53 bits) and z_l r_i (16) are exact, and z_h r_i
+// - 1 too (Sterbenz: z_h r_i is within 0.006 of 1). t = z r_i - 1 is a multiple
+// of 2^-60 (z one of 2^-53 below 1 and r_i of 2^-7 above 1, or 2^-52 and
+// 2^-8) and |t| <= 0.005845 < 2^-7 (quick_tables.py --figures), so it is a
+// double and the sum of the two parts is exact. ln x = k ln 2 - ln r_i + ln(1 +
+// t): ln 2 = L1 + L2, L1 a multiple of 2^-42 and -ln r_i = M_hi + M_lo, M_hi one
+// too (quick_tables), so k L1 + M_hi is exact (|k| <= 1074, below 2^10 in
+// magnitude). ln(1 + t) = t - t^2/2 + t^3 R(t), R = 1/3 - t/4 + ... + t^6/9,
+// leaving out t^10/10 (below 2^-77.5 absolutely and, where |t| <= 0.0041 as in
+// interval 75, 2^-74.7 of |t|); t^2 = p + e exactly (Dekker), so -t^2/2 = -p/2
+// - e/2 exactly.
+//   ln x = A + (t - p/2) + [M_lo + k L2 + (-e/2 + t p R)]
+// with A = k L1 + M_hi exact, t - p/2 split exactly (fast_two_sum: |p/2| <=
+// 0.003 |t|), and A + its high part split exactly (two_sum).
 //
-// Errors: |t_hi p R| <= 2^-24.9 and good to 3.5u of itself (t_hi p, R, the
-// product): 2^-76.5, and relative to |t| at most 1.2u t^2 <= 2^-68.6 |t|; the
-// inner sum rounds by u 2^-24.9 twice (2^-77) and by 2^-53 of itself, M_lo is
-// within 2^-96, k L2 rounds by 2^-86 and ln 2 - L1 - L2 is below 2^-98 (k of
-// it: 2^-87); the bracket's sums and the last ones round by u of the bracket,
-// u 2^-24.9 each (2^-77.9), three of them. For k != 0, |ln x| >= 0.3436: the
-// whole is below 2^-74 absolutely, 2^-72.4 relatively, and the rounding test
-// adds u of the low part (below 2^-24 |ln x|): 2^-72.2. For k = 0 outside
-// interval 75, |ln x| >= 2^-9 (|ln r_i| <= 2.012 |ln x| and |ln r_i| >=
-// 2^-8.006): below 2^-74.2 absolutely, 2^-65.2 of |ln x|, with the rounding
-// test's u of the low part (below 2^-16 |ln x|) 2^-65.1. In interval 75
-// (A = 0, k = 0), every error is at most 2^-68.6 |t| (the series' product)
-// plus 2^-75 |t| (the roundings, each u of a term at most |t|^2/2), and |t| <=
-// 1.003 |ln x|: 2^-68.4 of |ln x|. Taken: 2^-70 |ln x| for k != 0 (a margin of
-// 4.6), 2^-64 |ln x| for k = 0 (a margin of 2.1).
-constexpr double log_relative_bound = 0x1p-64;
+// Errors: |t p R| <= 2^-23.8 and good to 3.5u of itself (t p, R, the product):
+// 2^-75, and relative to |t| at most 1.2u t^2; the bracket's inner sums round
+// by u 2^-23.8 twice, M_lo is within 2^-96, k L2 rounds by 2^-86 and ln 2 - L1 -
+// L2 is below 2^-98 (k of it: 2^-87); the last sums round by u 2^-23.8 each,
+// three of them; with the series: below 2^-73.4 absolutely. For k != 0, |ln x|
+// >= ln 2 - 0.3465: below 2^-71.9 of it, and the rounding test adds u of the
+// low part (below 2^-22 |ln x|): 2^-71.8. For k = 0 outside interval 75,
+// |ln x| >= 2^-9 (|ln r_i| <= 3.981 |ln x| and |ln r_i| >= 2^-7.006): below
+// 2^-64.4 of |ln x|, with the rounding test's u of the low part (below 2^-14
+// |ln x|) 2^-64.3. In interval 75 (A = 0, k = 0), every error is at most 2^-68.6
+// |t| (the series' product) plus 2^-75 |t| (the roundings, each u of a term at
+// most |t|^2/2), and |t| <= 1.003 |ln x|: 2^-68.4 of |ln x|. Taken: 2^-70 |ln
+// x| for k != 0 (a margin of 3.5), 2^-63 |ln x| for k = 0 (a margin of 2.5).
+constexpr double log_relative_bound = 0x1p-63;
 constexpr double log_relative_bound_away_from_1 = 0x1p-70;
 
 struct LogSum {
@@ -184,7 +183,7 @@ constexpr int log_index_shift = 45;
 constexpr std::uint64_t log_index_mask = 127;
 constexpr std::uint64_t exponent_mask = 0xfff0000000000000;
 constexpr std::uint64_t least_normal_bits = 0x0010000000000000;
-constexpr std::uint64_t low_eleven_bits = 0x7ff;
+constexpr std::uint64_t low_eight_bits = 0xff;
 constexpr double ln2_1 = 0x1.62e42fefa3800p-1;  // a multiple of 2^-42
 constexpr double ln2_2 = 0x1.ef35793c76730p-45;
 // 1/3, -1/4, ..., 1/9, each the nearest double.
@@ -208,23 +207,22 @@ inline LogSum log_parts(double x) {  // x > 0, finite
   const auto i = static_cast<std::size_t>((offset_bits >> log_index_shift) & log_index_mask);
   const std::uint64_t z_bits = bits - (offset_bits & exponent_mask);
   const auto z = std::bit_cast<double>(z_bits);
-  const auto z_h = std::bit_cast<double>(z_bits & ~low_eleven_bits);
-  const double reciprocal = elementary_tables::quick_log_reciprocals[i];
-  const Sum t = two_sum(z_h * reciprocal - 1.0, (z - z_h) * reciprocal);
-  const Sum ts = split(t.hi);
-  const double p = t.hi * t.hi;
+  const auto z_h = std::bit_cast<double>(z_bits & ~low_eight_bits);
+  const double reciprocal = quick_tables::log_reciprocals[i];
+  const double t = (z_h * reciprocal - 1.0) + (z - z_h) * reciprocal;
+  const Sum ts = split(t);
+  const double p = t * t;
   const double e = ((ts.hi * ts.hi - p) + 2.0 * (ts.hi * ts.lo)) + ts.lo * ts.lo;
   const double t2 = p;
   const double t4 = t2 * t2;
-  const double series = ((log_c3 + log_c4 * t.hi) + t2 * (log_c5 + log_c6 * t.hi)) +
-                        t4 * ((log_c7 + log_c8 * t.hi) + t2 * log_c9);
+  const double series = ((log_c3 + log_c4 * t) + t2 * (log_c5 + log_c6 * t)) +
+                        t4 * ((log_c7 + log_c8 * t) + t2 * log_c9);
   const auto k_double = static_cast<double>(k);
   const quick_tables::Pair& m = quick_tables::minus_log_reciprocals[i];
   const double a = k_double * ln2_1 + m.hi;
-  const Sum head = fast_two_sum(t.hi, -0.5 * p);
+  const Sum head = fast_two_sum(t, -0.5 * p);
   const Sum sum = two_sum(a, head.hi);
-  const double bracket =
-      (m.lo + k_double * ln2_2) + ((t.lo * (1.0 - t.hi) - 0.5 * e) + t.hi * p * series);
+  const double bracket = (m.lo + k_double * ln2_2) + (t * p * series - 0.5 * e);
   return {sum.hi, sum.lo + (head.lo + bracket),
           k == 0 ? log_relative_bound : log_relative_bound_away_from_1};
 }
