@@ -297,6 +297,25 @@ double nearest_whole(double x, std::size_t& index) {
   return shifted - round_shifter;
 }
 
+// atan c + atan u' (or pi/2 less that, above 1) for u' = q_hi + q_lo and c =
+// j/64, as above.
+Sum arctan_of_reduced(Sum q, std::size_t j, bool above_1) {
+  const double w = q.hi * q.hi;
+  const double series =
+      ((q.hi * w) * ((arctan_c3 + w * arctan_c5) + (w * w) * (arctan_c7 + w * arctan_c9))) + q.lo;
+  const quick_tables::ArctanSteps& step = quick_tables::arctan_of_steps[j];
+  if (above_1) {
+    const Sum head = fast_two_sum(step.complement.hi, -q.hi);
+    return {head.hi, head.lo + (step.complement.lo - series)};
+  }
+  const Sum head = fast_two_sum(step.arctan.hi, q.hi);
+  return {head.hi, head.lo + (step.arctan.lo + series)};
+}
+
+double with_low_six_bits_cleared(double x) {
+  return std::bit_cast<double>(std::bit_cast<std::uint64_t>(x) & ~low_six_bits);
+}
+
 // For an argument that is one double (t_lo = 0), the terms in t_lo drop out.
 template <bool with_low_part>
 Sum arctan_quickly(Sum t) {  // t_hi >= 0, |t_lo| <= u t_hi
@@ -304,7 +323,7 @@ Sum arctan_quickly(Sum t) {  // t_hi >= 0, |t_lo| <= u t_hi
   std::size_t j = 0;
   const double c =
       nearest_whole(above_1 ? arctan_steps / t.hi : arctan_steps * t.hi, j) * arctan_step;
-  const auto t_h = std::bit_cast<double>(std::bit_cast<std::uint64_t>(t.hi) & ~low_six_bits);
+  const double t_h = with_low_six_bits_cleared(t.hi);
   double c_t_rest = c * (t.hi - t_h);
   if constexpr (with_low_part)
     c_t_rest += c * t.lo;
@@ -324,17 +343,7 @@ Sum arctan_quickly(Sum t) {  // t_hi >= 0, |t_lo| <= u t_hi
     const Sum sum = fast_two_sum(1.0, c * t_h);
     d = fast_two_sum(sum.hi, sum.lo + c_t_rest);
   }
-  const Sum q = divide(n, d);
-  const double w = q.hi * q.hi;
-  const double series =
-      ((q.hi * w) * ((arctan_c3 + w * arctan_c5) + (w * w) * (arctan_c7 + w * arctan_c9))) + q.lo;
-  const quick_tables::ArctanSteps& step = quick_tables::arctan_of_steps[j];
-  if (above_1) {
-    const Sum head = fast_two_sum(step.complement.hi, -q.hi);
-    return {head.hi, head.lo + (step.complement.lo - series)};
-  }
-  const Sum head = fast_two_sum(step.arctan.hi, q.hi);
-  return {head.hi, head.lo + (step.arctan.lo + series)};
+  return arctan_of_reduced(divide(n, d), j, above_1);
 }
 
 bool arctan_rounds_surely(Sum y, double& result) {
@@ -343,8 +352,6 @@ bool arctan_rounds_surely(Sum y, double& result) {
 
 // atan x for 2^-27 <= |x| <= the largest double (x exact).
 bool arc_tangent(double x, double& result) {
-  if (!quick_phase_runs)
-    return false;
   const double a = std::fabs(x);
   if (!(a >= narrow_identity_limit && a <= std::numeric_limits<double>::max()))
     return false;
@@ -355,44 +362,69 @@ bool arc_tangent(double x, double& result) {
 }
 
 // sqrt(1 - a^2) = d_hi + d_lo for 0 <= a < 1, within 2^-100 of itself: a^2 =
-// p + e exactly (two_product), 1 - p exactly by two_sum, e subtracted from its
+// p + e exactly (exact_square), 1 - p exactly by two_sum, e subtracted from its
 // low part (rounding by u of it) and the whole split again: m; then s =
 // sqrt(m_hi) (correctly rounded), s^2 exactly, m_hi less its high part exactly
 // (Sterbenz), and the rest of m - s^2 divided by 2s: the Newton step, whose own
 // error is below (m - s^2)^2/(8 s^3), 2^-104 of s.
 Sum cosine_of_arcsine_quickly(double a) {
-  const Sum square = two_product(a, a);
+  const Sum square = quick::exact_square(a);
   const Sum difference = two_sum(1.0, -square.hi);
   const Sum m = fast_two_sum(difference.hi, difference.lo - square.lo);
   const double s = std::sqrt(m.hi);
-  const Sum s2 = two_product(s, s);
+  const Sum s2 = quick::exact_square(s);
   return fast_two_sum(s, (((m.hi - s2.hi) - s2.lo) + m.lo) / (2.0 * s));
 }
 
+// atan(y/x) for y, x >= 0 as hi + lo (|lo| <= u |hi|), not both 0, without
+// forming y/x: with (n, m) = (y, x) where y <= x and (x, y) above, j =
+// round(64 n_hi/m_hi) and c = j/64, the reduced argument is u' = (n - c m)/(m +
+// c n), and atan(y/x) = atan c + atan u' (pi/2 - atan c - atan u' above 1).
+// With m_hi = m_h + m_l and n_hi = n_h + n_l, m_h and n_h of 47 bits, c m_h
+// and c n_h are exact; n_hi - c m_h is split exactly (two_sum), the rest n_lo -
+// c m_l - c m_lo rounds by below 2^-98 m and joins it, split exactly again
+// (two_sum): the numerator, within 2^-98 m, so u' within 2^-97; m_hi + c n_h
+// splits exactly (fast_two_sum: c n_h <= n_hi <= m_hi), m_lo + c n_l + c n_lo
+// joins its low part (below 2^-98 of m) and the whole is split again; the
+// quotient is within 2^-99 of itself (divide). An absolute 2^-96 in u' is
+// below 2^-66 of atan(y/x) >= atan(2^-26) (asin and acos call this for n_hi >=
+// 2^-26 m_hi... or for the reduction's j >= 1, atan(y/x) >= 0.0078); the
+// rest is as for arctan_quickly above.
+Sum arctan_of_ratio_quickly(Sum y, Sum x) {
+  const bool above_1 = y.hi > x.hi;
+  const Sum n = above_1 ? x : y;
+  const Sum m = above_1 ? y : x;
+  std::size_t j = 0;
+  const double c = nearest_whole(arctan_steps * (n.hi / m.hi), j) * arctan_step;
+  const double m_h = with_low_six_bits_cleared(m.hi);
+  const double n_h = with_low_six_bits_cleared(n.hi);
+  const Sum n0 = two_sum(n.hi, -(c * m_h));
+  const Sum numerator = two_sum(n0.hi, n0.lo + ((n.lo - c * (m.hi - m_h)) - c * m.lo));
+  const Sum d0 = fast_two_sum(m.hi, c * n_h);
+  const Sum denominator = fast_two_sum(d0.hi, d0.lo + ((m.lo + c * (n.hi - n_h)) + c * n.lo));
+  return arctan_of_reduced(divide(numerator, denominator), j, above_1);
+}
+
 // asin a = atan(a/d) and acos a = atan(d/a), d = sqrt(1 - a^2), for a < 1 (and
-// a > 0 for acos): the quotient is within 2^-95 of itself. acos of a negative x
-// is pi - acos |x| >= pi/2, which halves the relative error at least; pi =
-// pi_hi + pi_lo to 2^-107, and pi_hi - y_hi splits exactly (fast_two_sum).
+// a > 0 for acos), by arctan_of_ratio_quickly: within 2^-65.3 + 2^-99 of the
+// value. acos of a negative x is pi - acos |x| >= pi/2, which halves the
+// relative error at least; pi = pi_hi + pi_lo to 2^-107, and pi_hi - y_hi
+// splits exactly (fast_two_sum).
 bool arc_sine(double x, double& result) {
-  if (!quick_phase_runs)
-    return false;
   const double a = std::fabs(x);
   if (!(a >= wide_identity_limit && a < 1.0))
     return false;
-  const Sum t = divide({a, 0.0}, cosine_of_arcsine_quickly(a));
-  Sum y = arctan_quickly<true>(t);
+  Sum y = arctan_of_ratio_quickly({a, 0.0}, cosine_of_arcsine_quickly(a));
   if (x < 0)
     y = {-y.hi, -y.lo};
   return arctan_rounds_surely(y, result);
 }
 
 bool arc_cosine(double x, double& result) {
-  if (!quick_phase_runs)
-    return false;
   const double a = std::fabs(x);
   if (!(a > 0.0 && a < 1.0))
     return false;
-  Sum y = arctan_quickly<true>(divide(cosine_of_arcsine_quickly(a), {a, 0.0}));
+  Sum y = arctan_of_ratio_quickly(cosine_of_arcsine_quickly(a), {a, 0.0});
   if (x < 0) {
     const Sum head = fast_two_sum(pi_hi, -y.hi);
     y = {head.hi, head.lo + (pi_lo - y.lo)};

@@ -47,6 +47,13 @@ inline Sum two_product(double a, double b) {
   return {p, ((as.hi * bs.hi - p) + as.hi * bs.lo + as.lo * bs.hi) + as.lo * bs.lo};
 }
 
+// The exact square x^2 = hi + lo (Dekker), as two_product(x, x) with one split.
+inline Sum exact_square(double x) {
+  const Sum xs = split(x);
+  const double p = x * x;
+  return {p, ((xs.hi * xs.hi - p) + 2.0 * (xs.hi * xs.lo)) + xs.lo * xs.lo};
+}
+
 // Whether every value within `bound` of hi + lo (|lo| <= 2^-15 |hi|) rounds to
 // the same double, and then that double. lo - bound and lo + bound round
 // outward by at most u (|lo| + bound) <= 2^-68 |hi| + u bound, which every
@@ -210,9 +217,9 @@ inline LogSum log_parts(double x) {  // x > 0, finite
   const auto z_h = std::bit_cast<double>(z_bits & ~low_eight_bits);
   const double reciprocal = quick_tables::log_reciprocals[i];
   const double t = (z_h * reciprocal - 1.0) + (z - z_h) * reciprocal;
-  const Sum ts = split(t);
-  const double p = t * t;
-  const double e = ((ts.hi * ts.hi - p) + 2.0 * (ts.hi * ts.lo)) + ts.lo * ts.lo;
+  const Sum t_squared = exact_square(t);
+  const double p = t_squared.hi;
+  const double e = t_squared.lo;
   const double t2 = p;
   const double t4 = t2 * t2;
   const double series = ((log_c3 + log_c4 * t) + t2 * (log_c5 + log_c6 * t)) +
