@@ -696,5 +696,48 @@ TEST(ElementaryQuickPhaseTest, HardArgumentsGiveTheAccurateResult) {
   }
 }
 
+// Ordinary arguments, over the ranges the microbenchmarks time: the quick
+// phase must settle nearly all of them (a bound taken far too wide would send
+// every call down the slow path, with the right results), and what it settles
+// is the accurate value. The quick phase leaves a few in 10,000 to the later
+// phases there; 99 % is far below what any working bound gives.
+TEST(ElementaryQuickPhaseTest, SettlesNearlyEveryOrdinaryArgument) {
+  struct Row {
+    const char* name;
+    bool (*quick)(double, double&);
+    double (*accurate)(double);
+    double low;
+    double high;
+    bool exponential_of;  // the argument is e^(low .. high)
+  };
+  constexpr Row rows[] = {
+      {"sin", quick_phase::sine, accurate::sine, -10.0, 10.0, false},
+      {"cos", quick_phase::cosine, accurate::cosine, -10.0, 10.0, false},
+      {"tan", quick_phase::tangent, accurate::tangent, -10.0, 10.0, false},
+      {"exp", quick_phase::exponential, accurate::exponential, -20.0, 20.0, false},
+      {"log", quick_phase::natural_log, accurate::natural_log, -12.0, 12.0, true},
+      {"log10", quick_phase::common_log, accurate::common_log, -12.0, 12.0, true},
+      {"asin", quick_phase::arc_sine, accurate::arc_sine, -1.0, 1.0, false},
+      {"acos", quick_phase::arc_cosine, accurate::arc_cosine, -1.0, 1.0, false},
+      {"atan", quick_phase::arc_tangent, accurate::arc_tangent, -10.0, 10.0, false},
+  };
+  constexpr int count = 20000;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    std::mt19937_64 random(2027);
+    std::uniform_real_distribution<double> uniform(row.low, row.high);
+    int settled = 0;
+    for (int i = 0; i < count; ++i) {
+      const double x = row.exponential_of ? std::exp(uniform(random)) : uniform(random);
+      double result = 0.0;
+      if (!row.quick(x, result))
+        continue;
+      ++settled;
+      ASSERT_TRUE(same_double(result, row.accurate(x))) << std::hexfloat << x;
+    }
+    EXPECT_GE(settled, count / 100 * 99);
+  }
+}
+
 }  // namespace
 }  // namespace hoshikaze

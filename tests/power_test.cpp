@@ -336,5 +336,29 @@ TEST(PowerQuickPhaseTest, PowerOfPositiveGivesTheAccurateResult) {
   }
 }
 
+// Ordinary operands, as the microbenchmarks time them (bases in [0.1, 10],
+// fractional exponents in [-3, 3]): the quick phase settles nearly all (a few
+// in 10,000 are left to the later phases; a bound taken far too wide would
+// send every call down the slow path, with the right results), and what it
+// settles is the accurate value.
+TEST(PowerQuickPhaseTest, SettlesNearlyEveryOrdinaryOperand) {
+  constexpr int count = 20000;
+  std::mt19937_64 random(2027);
+  std::uniform_real_distribution<double> base(0.1, 10.0);
+  std::uniform_real_distribution<double> exponent(-3.0, 3.0);
+  int settled = 0;
+  for (int i = 0; i < count; ++i) {
+    const double a = base(random);
+    const double b = exponent(random);
+    double result = 0.0;
+    if (!quick_phase::power_of_positive(a, b, result))
+      continue;
+    ++settled;
+    ASSERT_TRUE(same_double(result, accurate::power_of_positive(a, b)))
+        << std::hexfloat << a << " ^ " << b;
+  }
+  EXPECT_GE(settled, count / 100 * 99);
+}
+
 }  // namespace
 }  // namespace hoshikaze
