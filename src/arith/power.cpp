@@ -1,7 +1,7 @@
 // power: "^" and "pow". A whole exponent goes by binary powering in three
-// phases, each answering only when its error bound settles the rounding: long
-// double for small exponents, double-double, and 256-bit integers for the rare
-// rest. A fractional one goes to power_of_positive.
+// phases, each answering only when its error bound settles the rounding: doubles
+// with double-double steps for small exponents, scaled double-double, and 256-bit integers for the
+// rare rest. A fractional one goes to power_of_positive.
 #include "arith/power.hpp"
 
 #include <bit>
@@ -10,8 +10,8 @@
 #include <limits>
 
 #include "arith/double_double.hpp"
-#include "arith/platform.hpp"
 #include "arith/power_of_positive.hpp"
+#include "arith/quick_exp_log.hpp"
 #include "arith/scaled_double_double.hpp"
 #include "arith/wide_number.hpp"
 
@@ -28,49 +28,73 @@ constexpr double max_whole_exponent = 2147483648.0;  // 2^31: exponents stay far
 // Every such b is even, so that (-1)^b is 1.
 constexpr double overwhelming_exponent = 0x1p64;
 
-// ---- long double, for 1 <= n <= 64 ----
+// ---- the quick phase, in doubles, for 1 <= n <= 64 ----
 //
-// Binary powering multiplies n copies of m in a tree whose shared nodes carry
-// the same rounding: the result is m^n times at most n - 1 factors (1 + d),
-// |d| <= u = 2^-64, and the reciprocal adds one: within (n + 1)u (1 + 2^-50)
-// relative. Taken: (n + 1) 2^-63, a margin of 2.
-using Extended = long double;
-// The bound counts on the x87 significand: elsewhere (or in the build's
-// portable form) the phase declines every power, to the double-double path.
-constexpr bool quick_phase_runs = platform::x87_extended;
-
+// Binary powering of m as hi + lo (|lo| <= u |hi|, u = 2^-53): a square by
+// exact_square(x_hi) + 2 x_hi x_lo, a product by two_product(x_hi, y_hi) +
+// (x_hi y_lo + x_lo y_hi), the low parts' sum then split exactly with the high
+// part (fast_two_sum). Each is within 8u^2 = 2^-103 of the exact product of its
+// operands: x_lo y_lo left out (u^2 of it), the small products round by u^2
+// each, their sum by 2u^2 and its sum with the exact product's low part by 3u^2.
+// The powering multiplies n copies of m in a tree whose shared nodes carry the
+// same rounding: the result is m^n times at most n - 1 factors (1 + d), |d| <=
+// 2^-103, so within 1.0001 (n - 1) 2^-103 of it. The reciprocal 1/y = q_hi +
+// q_lo with q_hi = 1/y_hi and the remainder 1 - q_hi y formed with the exact
+// product q_hi y_hi (1 less its high part is exact by Sterbenz's lemma), then
+// multiplied by q_hi (which is within u of 1/y_hi, the remainder below 4u):
+// within 2^-100 of 1/y. In all within (n + 7) 2^-103; taken:
+// (n + 8) 2^-102, a margin of 2.
 constexpr std::uint64_t quick_whole_limit = 64;
 constexpr std::uint64_t significand_mask = 0x000fffffffffffff;
 constexpr std::uint64_t half_exponent_bits = 0x3fe0000000000000;  // [0.5, 1)
 constexpr int double_bias = 1023;
 
+quick::Sum square_of(quick::Sum x) {
+  const quick::Sum p = quick::exact_square(x.hi);
+  return quick::fast_two_sum(p.hi, p.lo + 2.0 * (x.hi * x.lo));
+}
+
+quick::Sum product_of(quick::Sum x, quick::Sum y) {
+  const quick::Sum p = quick::two_product(x.hi, y.hi);
+  return quick::fast_two_sum(p.hi, p.lo + (x.hi * y.lo + x.lo * y.hi));
+}
+
 bool quick_whole_power(double a, std::uint64_t n, bool reciprocal, double& result) {
-  if (!quick_phase_runs)
-    return false;
+  // a, 1/a and a^2 are single IEEE operations, correctly rounded (subnormal and
+  // infinite results too); a^2 is the commonest power of all.
+  if (n == 1) {
+    result = reciprocal ? 1.0 / a : a;
+    return true;
+  }
+  if (n == 2 && !reciprocal) {
+    result = a * a;
+    return true;
+  }
   const auto bits = std::bit_cast<std::uint64_t>(a);
   const auto biased = static_cast<int>(bits >> 52);  // a > 0: no sign bit
   if (n > quick_whole_limit || biased == 0)
     return false;  // a subnormal base goes the accurate way
   // a = m 2^e, m in [0.5, 1): m^n in (2^-64, 1], its reciprocal in [1, 2^64).
-  const auto m =
-      static_cast<Extended>(std::bit_cast<double>((bits & significand_mask) | half_exponent_bits));
+  const double m = std::bit_cast<double>((bits & significand_mask) | half_exponent_bits);
   const int e = biased - (double_bias - 1);
-  Extended y = 1.0L;
-  Extended square = m;
-  for (std::uint64_t count = n;;) {
+  quick::Sum square{m, 0.0};
+  std::uint64_t count = n;
+  for (; (count & 1) == 0; count >>= 1)  // n >= 1: the lowest bit set comes
+    square = square_of(square);
+  quick::Sum y = square;
+  for (count >>= 1; count != 0; count >>= 1) {
+    square = square_of(square);
     if ((count & 1) != 0)
-      y *= square;
-    count >>= 1;
-    if (count == 0)
-      break;
-    square *= square;
+      y = product_of(y, square);
   }
-  if (reciprocal)
-    y = 1.0L / y;
-  const Extended bound = static_cast<Extended>(n + 1) * 0x1p-63L * y;
-  const auto low = static_cast<double>(y - bound);
-  const auto high = static_cast<double>(y + bound);
-  if (low != high)
+  if (reciprocal) {
+    const double q = 1.0 / y.hi;
+    const quick::Sum p = quick::two_product(q, y.hi);
+    y = {q, (((1.0 - p.hi) - p.lo) - q * y.lo) * q};
+  }
+  const double bound = static_cast<double>(n + 8) * 0x1p-102 * y.hi;
+  double high = 0.0;
+  if (!quick::rounds_surely(y.hi, y.lo, bound, high))
     return false;
   // The scaling by 2^(e n) is exact and keeps the rounding where the result is
   // normal, and overflows to infinity as the rounding would.

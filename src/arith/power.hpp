@@ -6,7 +6,8 @@ namespace hoshikaze {
 // a raised to b, nearest with ties to even, overflow to infinity and subnormal
 // results rounded once (platforms' pow differ, some by several units in the
 // last place). A whole exponent up to 2^31 in magnitude goes by binary
-// powering, long double, then double-double, then 256-bit integers, each phase
+// powering, doubles with double-double steps, then scaled double-double, then
+// 256-bit integers, each phase
 // answering only where its error bound settles the rounding: correctly rounded
 // unless a^b lies within 2^-220 (relative) of a point halfway between two
 // doubles, which no whole power is known to do; exact and halfway powers are
