@@ -75,7 +75,7 @@ bool quick_whole_power(double a, std::uint64_t n, bool reciprocal, double& resul
   if (n > quick_whole_limit || biased == 0)
     return false;  // a subnormal base goes the accurate way
   // a = m 2^e, m in [0.5, 1): m^n in (2^-64, 1], its reciprocal in [1, 2^64).
-  const double m = std::bit_cast<double>((bits & significand_mask) | half_exponent_bits);
+  const auto m = std::bit_cast<double>((bits & significand_mask) | half_exponent_bits);
   const int e = biased - (double_bias - 1);
   quick::Sum square{m, 0.0};
   std::uint64_t count = n;
