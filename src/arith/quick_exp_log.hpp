@@ -144,15 +144,16 @@ inline double power_of_two(int scale) {
 
 // ---- ln x = hi + lo for a positive finite x ----
 //
-// The reduction of elementary_tables: x = 2^k z, z in [0.705, 1.41), from x's
-// bits less log_offset (k in the top 12, the interval i in the next 7), and the
-// interval's reciprocal r_i of at most 8 significant bits (quick_tables; 1 in
-// interval 75, around 1). z = z_h + z_l with z_h of 45 significant bits (the
-// low 8 cleared), so z_h r_i (53 bits) and z_l r_i (16) are exact, and z_h r_i
-// - 1 too (Sterbenz: z_h r_i is within 0.006 of 1). t = z r_i - 1 is a multiple
-// of 2^-60 (z one of 2^-53 below 1 and r_i of 2^-7 above 1, or 2^-52 and
-// 2^-8) and |t| <= 0.005845 < 2^-7 (quick_tables.py --figures), so it is a
-// double and the sum of the two parts is exact. ln x = k ln 2 - ln r_i + ln(1 +
+// The reduction (its intervals from elementary_tables.py): x = 2^k z, z in
+// [0.705, 1.41), from x's bits less log_offset (k in the top 12, the interval i
+// in the next 7), and the interval's reciprocal r_i of at most 8 significant
+// bits (quick_tables; 1 in interval 75, around 1). z = z_h + z_l with z_h of
+// 45 significant bits (the low 8 cleared), so z_h r_i (53 bits) and z_l r_i
+// (16) are exact, and z_h r_i - 1 too (Sterbenz: z_h r_i is within 0.006 of
+// 1). t = z r_i - 1 is a multiple of 2^-60 (z one of 2^-53 below 1 and r_i
+// of 2^-7 above 1, or 2^-52 and 2^-8) and |t| <= 0.005845 < 2^-7
+// (quick_tables.py --figures), so it is a double and the sum of the two parts
+// is exact. ln x = k ln 2 - ln r_i + ln(1 +
 // t): ln 2 = L1 + L2, L1 a multiple of 2^-42 and -ln r_i = M_hi + M_lo, M_hi one
 // too (quick_tables), so k L1 + M_hi is exact (|k| <= 1074, below 2^10 in
 // magnitude). ln(1 + t) = t - t^2/2 + t^3 R(t), R = 1/3 - t/4 + ... + t^6/9,

@@ -143,7 +143,7 @@ constexpr Pair exp2_of_steps[] = {
     {0x1.fd3c22c000000p+0, -0x1.c2383bda2916dp-30},
 };
 
-// The quick logarithm's intervals of z in [0.705, 1.41) (elementary_tables.hpp):
+// The quick logarithm's intervals of z in [0.705, 1.41) (quick_exp_log.hpp):
 // r_i, a reciprocal of each interval's z with at most 8 significant bits;
 // r_i = 1 in the interval around 1.
 constexpr double log_reciprocals[] = {

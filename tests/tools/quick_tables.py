@@ -116,7 +116,7 @@ def write_header():
     print("};")
     print()
     rows = log_rows()[0]
-    print("// The quick logarithm's intervals of z in [0.705, 1.41) (elementary_tables.hpp):")
+    print("// The quick logarithm's intervals of z in [0.705, 1.41) (quick_exp_log.hpp):")
     print("// r_i, a reciprocal of each interval's z with at most 8 significant bits;")
     print("// r_i = 1 in the interval around 1.")
     print("constexpr double log_reciprocals[] = {")
