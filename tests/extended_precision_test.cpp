@@ -80,8 +80,10 @@ TEST_F(FromFiftyThreeBitsTest, NumberTextComesOutRight) {
     EXPECT_EQ(std::string(format_number(row.value).text), row.text) << std::hexfloat << row.value;
 }
 
-// At 53 bits the quick phase's error bounds do not hold: a fifth to three
-// quarters of its results differ from the double-double path's.
+// The functions give the double-double path's results from a start at 53
+// bits too: their quick phases are in double arithmetic, whose bounds hold at
+// any x87 precision (while they were in long double, a fifth to three quarters
+// of their results differed at 53 bits).
 TEST_F(FromFiftyThreeBitsTest, QuickPhaseGivesTheAccurateResult) {
   const struct {
     const char* name;

@@ -1,6 +1,6 @@
 // The x87 unit's precision control. long double arithmetic (number text, the
-// quick phases, the counting loops) has its 64-bit significand only while the
-// x87 control word asks for it, and some runtimes start a program at 53 bits.
+// counting loops) has its 64-bit significand only while the x87 control word
+// asks for it, and some runtimes start a program at 53 bits.
 #pragma once
 
 #include <cstdint>
