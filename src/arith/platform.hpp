@@ -1,7 +1,7 @@
 // What the arithmetic assumes of the platform, in one place: IEEE doubles, each
 // operation rounded once (no wider registers); little-endian words; unsigned
 // __int128; and whether long double is the x87 format, in which the
-// extended-precision steps and the quick phases may run. A port starts here.
+// extended-precision steps may run. A port starts here.
 #pragma once
 
 #include <bit>
@@ -29,11 +29,11 @@ inline constexpr bool long_double_is_x87 = true;
 inline constexpr bool long_double_is_x87 = false;
 #endif
 
-// Whether the extended-precision steps are formed in x87 long double and the
-// long double quick phases of the maths run. Elsewhere, or where the build asks
-// for the portable form (HOSHIKAZE_PORTABLE_EXTENDED, to test it on x86-64),
-// the steps are emulated in integers with the same results and the maths
-// starts at its double-double phase.
+// Whether the extended-precision steps are formed in x87 long double.
+// Elsewhere, or where the build asks for the portable form
+// (HOSHIKAZE_PORTABLE_EXTENDED, to test it on x86-64), they are emulated in
+// integers with the same results. (The maths' quick phases are in double
+// arithmetic and the same everywhere.)
 #if defined(HOSHIKAZE_PORTABLE_EXTENDED)
 inline constexpr bool x87_extended = false;
 #else
