@@ -173,7 +173,7 @@ bool cosine(double x, double& result) {
 // remainder n - q_hi d formed with the exact product q_hi d_hi (n_hi less its
 // high part is exact by Sterbenz's lemma) and divided by d_hi: within 2^-100
 // of n/d, relatively.
-Sum divide(Sum n, Sum d) {
+Sum quick_quotient(Sum n, Sum d) {
   const double q = n.hi / d.hi;
   const Sum p = two_product(q, d.hi);
   const double remainder = (((n.hi - p.hi) - p.lo) + n.lo) - q * d.lo;
@@ -200,7 +200,7 @@ bool tangent(double x, double& result) {
   const Sum c = fast_two_sum(c0.hi, c0.lo);
   if (!(std::fabs(s.hi) >= tan_least_sine))
     return false;
-  Sum y = (q.quadrant & 1U) == 0 ? divide(s, c) : divide(c, s);
+  Sum y = (q.quadrant & 1U) == 0 ? quick_quotient(s, c) : quick_quotient(c, s);
   if (((q.quadrant & 1U) != 0) != (x < 0))
     y = {-y.hi, -y.lo};
   return rounds_surely(y.hi, y.lo, tan_relative_bound * std::fabs(y.hi), result);
@@ -343,7 +343,7 @@ Sum arctan_quickly(Sum t) {  // t_hi >= 0, |t_lo| <= u t_hi
     const Sum sum = fast_two_sum(1.0, c * t_h);
     d = fast_two_sum(sum.hi, sum.lo + c_t_rest);
   }
-  return arctan_of_reduced(divide(n, d), j, above_1);
+  return arctan_of_reduced(quick_quotient(n, d), j, above_1);
 }
 
 bool arctan_rounds_surely(Sum y, double& result) {
@@ -402,7 +402,7 @@ Sum arctan_of_ratio_quickly(Sum y, Sum x) {
   const Sum numerator = two_sum(n0.hi, n0.lo + ((n.lo - c * (m.hi - m_h)) - c * m.lo));
   const Sum d0 = fast_two_sum(m.hi, c * n_h);
   const Sum denominator = fast_two_sum(d0.hi, d0.lo + ((m.lo + c * (n.hi - n_h)) + c * n.lo));
-  return arctan_of_reduced(divide(numerator, denominator), j, above_1);
+  return arctan_of_reduced(quick_quotient(numerator, denominator), j, above_1);
 }
 
 // asin a = atan(a/d) and acos a = atan(d/a), d = sqrt(1 - a^2), for a < 1 (and

@@ -10,24 +10,19 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "arith/double_double.hpp"
 #include "arith/quick_tables.hpp"
 
 namespace hoshikaze::quick {
 
+// Sums and products of doubles, exact as hi + lo: those of the accurate
+// phases (arith/double_double.hpp), the same bits.
+using Sum = double_double::DoubleDouble;
+using double_double::two_product;
+using double_double::two_sum;
 // s + e = a + b exactly, s = a + b rounded; needs a == 0 or |a| >= |b|.
-struct Sum {
-  double hi;
-  double lo;
-};
-inline Sum fast_two_sum(double a, double b) {
-  const double s = a + b;
-  return {s, b - (s - a)};
-}
-inline Sum two_sum(double a, double b) {  // Knuth: exact for any a, b
-  const double s = a + b;
-  const double b_virtual = s - a;
-  const double a_virtual = s - b_virtual;
-  return {s, (a - a_virtual) + (b - b_virtual)};
+constexpr Sum fast_two_sum(double a, double b) {
+  return double_double::quick_two_sum(a, b);
 }
 
 // Veltkamp's split: hi of 26 significant bits and lo = x - hi, exactly, for
@@ -36,15 +31,6 @@ inline Sum split(double x) {
   const double t = x * 134217729.0;  // 2^27 + 1
   const double hi = t - (t - x);
   return {hi, x - hi};
-}
-
-// The exact product a b = hi + lo (Dekker) for magnitudes below 2^995 and a
-// product of at least 2^-969 (else lo may lose bits, by less than 2^-1021).
-inline Sum two_product(double a, double b) {
-  const Sum as = split(a);
-  const Sum bs = split(b);
-  const double p = a * b;
-  return {p, ((as.hi * bs.hi - p) + as.hi * bs.lo + as.lo * bs.hi) + as.lo * bs.lo};
 }
 
 // The exact square x^2 = hi + lo (Dekker), as two_product(x, x) with one split.
