@@ -177,11 +177,7 @@ std::int32_t content_start(std::int32_t opener, bool call) {
 // Where the argument list of the name opener at `opener` begins, after the
 // name and its "(" if it has one; -1 if a "," stands between there and `limit`.
 std::int32_t first_argument_start(std::int32_t opener, std::int32_t limit) {
-  std::int32_t start = opener;
-  while (is_name_char(expression[start]))
-    ++start;
-  if (expression[start] == '(')
-    ++start;
+  const std::int32_t start = content_start(opener, true);
   if (start < limit &&
       std::memchr(expression + start, ',', static_cast<std::size_t>(limit - start)) != nullptr)
     return -1;
