@@ -4,7 +4,7 @@
 // the rules rather than with itself.
 #include "output_model.hpp"
 
-#include "console/texts.hpp"
+#include "texts/texts.hpp"
 
 namespace fuzz {
 

@@ -11,7 +11,7 @@
 #include "buffers.hpp"
 #include "console/character_conversion.hpp"
 #include "console/output.hpp"
-#include "console/texts.hpp"
+#include "texts/texts.hpp"
 
 namespace hoshikaze::testing_support {
 

@@ -1,6 +1,6 @@
 // The table of texts: each row's UTF-8 says exactly what its Shift_JIS bytes
 // say, and the writer puts out those bytes and nothing else.
-#include "console/texts.hpp"
+#include "texts/texts.hpp"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "console/texts.hpp"
+#include "texts/texts.hpp"
 
 namespace hoshikaze {
 

@@ -10,9 +10,9 @@
 
 #include "console/output.hpp"
 #include "console/text_output.hpp"
-#include "console/texts.hpp"
 #include "reduce/apply_function.hpp"
 #include "text/ascii_case.hpp"
+#include "texts/texts.hpp"
 
 namespace hoshikaze {
 

@@ -9,7 +9,7 @@
 
 #include "console/character_conversion.hpp"
 #include "console/dialogue_encoding.hpp"
-#include "console/texts.hpp"
+#include "texts/texts.hpp"
 
 namespace hoshikaze {
 

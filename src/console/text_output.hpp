@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "console/message_language.hpp"
-#include "console/texts.hpp"
+#include "texts/texts.hpp"
 
 namespace hoshikaze {
 

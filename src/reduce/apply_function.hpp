@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "arith/evaluate_flat.hpp"
-#include "console/texts.hpp"
+#include "texts/texts.hpp"
 
 namespace hoshikaze {
 

@@ -23,7 +23,7 @@
 #include <string_view>
 #include <vector>
 
-#include "console/texts.hpp"
+#include "texts/texts.hpp"
 
 namespace {
 
