@@ -10,7 +10,6 @@
 #ifdef _WIN32
 #include <io.h>
 #else
-#include <poll.h>
 #include <unistd.h>
 #endif
 
@@ -29,12 +28,9 @@ void write_error_output(std::string_view bytes) {
     if (got > 0) {
       bytes.remove_prefix(static_cast<std::size_t>(got));
     } else if (would_block(error)) {
-#ifndef _WIN32
       begin_blocked_output();
-      pollfd descriptor{2, POLLOUT, 0};
-      poll(&descriptor, 1, -1);  // interrupted or not, the write is tried again
+      wait_until_writable(2);
       end_blocked_output();
-#endif
     } else if (error != EINTR) {
       return;
     }

@@ -7,7 +7,18 @@
 
 #include "console/text_output.hpp"
 
+#ifndef _WIN32
+#include <poll.h>
+#endif
+
 namespace hoshikaze {
+
+void wait_until_writable([[maybe_unused]] int descriptor) {
+#ifndef _WIN32
+  pollfd wanted{descriptor, POLLOUT, 0};
+  poll(&wanted, 1, -1);
+#endif
+}
 
 void end_on_write_failure(int error) {
   write_failure_text(TextId::write_failure, std::strerror(error));

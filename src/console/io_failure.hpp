@@ -19,6 +19,11 @@ inline bool would_block(int error) {
 #endif
 }
 
+// Waits until `descriptor`, in non-blocking mode and found full (would_block),
+// has room again, or until a signal interrupts the wait; the caller tries its
+// write again either way. Returns at once on Windows.
+void wait_until_writable(int descriptor);
+
 // Writes "hoshikaze: cannot write standard output: " and the text of `error`
 // (an errno value) to standard error and ends the program at once, with
 // io_failure_status; standard output is not written again.

@@ -55,13 +55,6 @@ std::ptrdiff_t write_standard_output(const char* bytes, std::size_t size) {
 
 OutputSink sink = write_standard_output;
 
-void wait_until_writable() {
-#ifndef _WIN32
-  pollfd descriptor{1, POLLOUT, 0};
-  poll(&descriptor, 1, -1);  // interrupted or not, the write is tried again
-#endif
-}
-
 // Writes the buffered bytes out up to `end`. While a write or a wait may
 // block, a signal ends the run at once (begin_blocked_output).
 void write_through(std::size_t end) {
@@ -74,7 +67,7 @@ void write_through(std::size_t end) {
       written += static_cast<std::size_t>(got);
     } else if (would_block(error)) {
       begin_blocked_output();
-      wait_until_writable();
+      wait_until_writable(1);
       end_blocked_output();
     } else if (error != EINTR) {
       end_on_write_failure(error);
