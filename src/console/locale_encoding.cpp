@@ -8,36 +8,14 @@
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
-#include <string_view>
 
-#include "text/ascii_case.hpp"
+#include "console/locale_names.hpp"
 #endif
 
 namespace hoshikaze {
 namespace {
 
 #ifndef _WIN32
-
-// The locale that LC_CTYPE takes by name: the first of LC_ALL, LC_CTYPE and
-// LANG that is set and not empty.
-std::string_view ctype_locale_name() {
-  for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANG"}) {
-    const char* value = std::getenv(variable);
-    if (value != nullptr && *value != '\0')
-      return value;
-  }
-  return {};
-}
-
-// Whether the locale name LANGUAGE_TERRITORY.CODESET@MODIFIER names UTF-8.
-bool name_says_utf8(std::string_view name) {
-  const std::size_t dot = name.find('.');
-  if (dot == std::string_view::npos)
-    return false;
-  std::string_view codeset = name.substr(dot + 1);
-  codeset = codeset.substr(0, codeset.find('@'));
-  return equal_ignoring_ascii_case(codeset, "UTF-8") || equal_ignoring_ascii_case(codeset, "utf8");
-}
 
 #endif
 
@@ -48,7 +26,11 @@ TextEncoding locale_encoding() {
   return TextEncoding::shift_jis;
 #else
   if (std::setlocale(LC_CTYPE, "") == nullptr)
-    return name_says_utf8(ctype_locale_name()) ? TextEncoding::utf8 : TextEncoding::shift_jis;
+    return codeset_of(
+               first_set({std::getenv("LC_ALL"), std::getenv("LC_CTYPE"), std::getenv("LANG")}))
+                       .view() == "utf8"
+               ? TextEncoding::utf8
+               : TextEncoding::shift_jis;
   const char* codeset = nl_langinfo(CODESET);
   return codeset != nullptr && std::strcmp(codeset, "UTF-8") == 0 ? TextEncoding::utf8
                                                                   : TextEncoding::shift_jis;

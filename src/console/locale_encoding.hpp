@@ -10,7 +10,8 @@ namespace hoshikaze {
 // The locale is set for LC_CTYPE alone (setlocale(LC_CTYPE, ""), which takes
 // LC_ALL, LC_CTYPE and LANG in the order POSIX gives them), so that the
 // result line keeps its decimal point; where the system lacks the locale
-// named, its name decides (a codeset of "UTF-8" or "utf8", in any case).
+// named, its name decides (a codeset of "UTF-8", in any case, with or without its
+// "-", as codeset_of reads it).
 // Always Shift_JIS on Windows, whose command line and byte streams stay in
 // the program's code page 932.
 TextEncoding locale_encoding();

@@ -1,51 +1,18 @@
 // message_language: the POSIX order of the locale variables, and the codeset
-// of a locale name ("language_TERRITORY.codeset@modifier") read from the name
-// itself, so that a locale need not be installed to be recognised.
+// of a locale name read from the name itself (locale_names.hpp).
 #include "console/message_language.hpp"
 
 #include <cstdlib>
 #include <string_view>
 
+#include "console/locale_names.hpp"
+
 namespace hoshikaze {
 namespace {
-
-// The first of `names` that is set and not empty, else "".
-std::string_view first_set(std::initializer_list<const char*> names) {
-  for (const char* name : names) {
-    if (name != nullptr && *name != '\0')
-      return name;
-  }
-  return {};
-}
 
 bool is_japanese(std::string_view locale) {
   return locale.starts_with("ja") &&
          (locale.size() == 2 || locale[2] == '_' || locale[2] == '.' || locale[2] == '@');
-}
-
-// The codeset of `locale` in lower case, without "-" and "_": "utf8" for
-// "ja_JP.UTF-8", "" where the name has none.
-struct Codeset {
-  char letters[16] = {};
-  std::size_t size = 0;
-  [[nodiscard]] std::string_view view() const { return {letters, size}; }
-};
-
-Codeset codeset_of(std::string_view locale) {
-  Codeset codeset;
-  const std::size_t dot = locale.find('.');
-  if (dot == std::string_view::npos)
-    return codeset;
-  for (const char c : locale.substr(dot + 1)) {
-    if (c == '@')
-      break;
-    if (c == '-' || c == '_')
-      continue;
-    if (codeset.size == sizeof codeset.letters)
-      return {};  // longer than any codeset recognised here
-    codeset.letters[codeset.size++] = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-  }
-  return codeset;
 }
 
 // The spellings of Shift_JIS as a codeset of a locale name, folded as codeset_of folds.
