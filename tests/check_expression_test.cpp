@@ -4,7 +4,9 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "console/output.hpp"
 #include "console/text_output.hpp"
 #include "random_words.hpp"
 #include "text/char_class.hpp"
@@ -171,38 +173,63 @@ int check_byte_by_byte(char* text, std::size_t length) {
 // the byte-wise rules on long random words, whose findings fall at every
 // position, block edges included (an operator ending a block and one
 // beginning the next).
+// What a check of each word returns, leaves and writes.
+struct CheckOutcome {
+  int result = -1;
+  std::string text;
+  std::string output;
+  bool operator==(const CheckOutcome&) const = default;
+};
+
+// Each of `words` checked by `check`, in one capture of the output (a capture
+// a word is slow where temporary files are, under Wine), the words' outputs
+// told apart by a line no check writes.
+template <typename Check>
+std::vector<CheckOutcome> check_each(const std::vector<std::string>& words, Check check) {
+  constexpr std::string_view separator = "\n--next word--\n";
+  std::vector<CheckOutcome> outcomes(words.size());
+  const std::string output = captured_output([&] {
+    for (std::size_t i = 0; i < words.size(); ++i) {
+      set_buffer(expression, words[i]);
+      outcomes[i].result = check(expression, words[i].size());
+      outcomes[i].text = expression;
+      flush_output();
+      write_output(separator);
+    }
+  });
+  std::size_t from = 0;
+  for (CheckOutcome& outcome : outcomes) {
+    const std::size_t end = output.find(separator, from);
+    outcome.output = output.substr(from, end - from);
+    from = end + separator.size();
+  }
+  return outcomes;
+}
+
 TEST_F(CheckExpressionTest, BlockPassAgreesWithTheByteWiseRules) {
   testing_support::Random random(999);
   constexpr const char* pieces[] = {"1", "23", ".",  "+", "-", "*", "/", "^", "(",
                                     ")", ",",  "ab", "_", "(", ")", "7", "0", "x"};
   constexpr const char* findings[] = {"A", "=", " ", "\x81\x40", "\n", "++", "^-", "))", "(("};
-  int disagreements = 0;
-  for (int word_index = 0; word_index < 10000 && disagreements < 3; ++word_index) {
+  std::vector<std::string> words;
+  for (int word_index = 0; word_index < 10000; ++word_index) {
     std::string word;
     const std::size_t length = 1 + random.below(random.percent(50) ? 999 : 64);
     while (word.size() < length)
       word += random.percent(2) ? random.pick(findings) : random.pick(pieces);
     word.resize(length);
-    std::string checked_text;
-    std::string expected_text;
-    int checked = -1;
-    int expected = -1;
-    const std::string checked_output = captured_output([&] {
-      set_buffer(expression, word);
-      checked = check_expression(expression, word.size());
-      checked_text = expression;
-    });
-    const std::string expected_output = captured_output([&] {
-      set_buffer(expression, word);
-      expected = check_byte_by_byte(expression, word.size());
-      expected_text = expression;
-    });
-    if (checked != expected || checked_output != expected_output || checked_text != expected_text) {
-      ADD_FAILURE() << testing::PrintToString(word) << ": " << checked << " "
-                    << testing::PrintToString(checked_output) << ", byte by byte " << expected
-                    << " " << testing::PrintToString(expected_output);
-      ++disagreements;
-    }
+    words.push_back(word);
+  }
+  const std::vector<CheckOutcome> checked = check_each(words, check_expression);
+  const std::vector<CheckOutcome> expected = check_each(words, check_byte_by_byte);
+  int disagreements = 0;
+  for (std::size_t i = 0; i < words.size() && disagreements < 3; ++i) {
+    if (checked[i] == expected[i])
+      continue;
+    ADD_FAILURE() << testing::PrintToString(words[i]) << ": " << checked[i].result << " "
+                  << testing::PrintToString(checked[i].output) << ", byte by byte "
+                  << expected[i].result << " " << testing::PrintToString(expected[i].output);
+    ++disagreements;
   }
 }
 
