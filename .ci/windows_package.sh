@@ -82,6 +82,16 @@ snapshot() {  # every file and folder of the prefix's C: drive, and the registry
 by_name() {  # ARGUMENT: the program, found as a console user starts it
   (cd "$scratch" && wine cmd /c "hoshikaze $1" 2>/dev/null | tr -d '\r') || true
 }
+# path_becomes VALUE: whether the system PATH is VALUE, read again for up to
+# 5 s: a first read right after the installer has returned once found the
+# value it was about to replace.
+path_becomes() {
+  for _ in $(seq 50); do
+    [ "$(system_path)" = "$1" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
 set_system_path() {  # VALUE
   wine reg add 'HKLM\SYSTEM\CurrentControlSet\Control\Session Manager\Environment' \
     /v PATH /t REG_EXPAND_SZ /d "$1" /f >/dev/null
@@ -112,10 +122,10 @@ while IFS='|' read -r switches path_before added; do
   wine reg query "$uninstall_key" /v UninstallString >/dev/null || fail "no entry among the installed programs"
   transcripts "$folder\\hoshikaze.exe"
   if [ "$added" = yes ]; then
-    [ "$(system_path)" = "$path_before;$folder" ] || fail "PATH: $(system_path)"
+    path_becomes "$path_before;$folder" || fail "PATH: $(system_path)"
     [ "$(by_name 'p(9,5)')" = 'p(9,5)=15120.000000' ] || fail "hoshikaze is not found on PATH"
   else
-    [ "$(system_path)" = "$path_before" ] || fail "PATH changed: $(system_path)"
+    path_becomes "$path_before" || fail "PATH changed: $(system_path)"
     [ -z "$(by_name 'p(9,5)')" ] || fail "hoshikaze is found on PATH"
   fi
 
